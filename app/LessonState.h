@@ -1,0 +1,83 @@
+#pragma once
+// The whole working state of a run, as plain data: fixed-capacity arrays
+// with explicit counts, no accessors. The main window holds it (TForm1
+// derives from it), and the rules in the core work on it directly.
+// Every member starts at zero or empty.
+#include "platform/Ansi.h"
+
+constexpr int kMaxStrokes = 16;
+constexpr int kMaxPoints = 1000;
+constexpr int kGrades = 6;
+constexpr int kCatalogRows = 210;
+constexpr int kMaxSelected = 20;
+constexpr int kMaxKanji = 6;          // kanji in a registration
+constexpr int kMaxSegments = 7;       // segments per kanji
+constexpr int kEditorRows = 6;        // segment rows of the editor
+constexpr int kDictCapacity = 1050;
+constexpr int kMaxQuestions = 20;
+constexpr int kShuffleCapacity = 500;
+constexpr int kMaxLoggedSets = 30;
+
+struct LessonState {
+  // Model trace of the kanji on show, in pixels of the model paint box.
+  int ModelX[kMaxStrokes][kMaxPoints] = {};
+  int ModelY[kMaxStrokes][kMaxPoints] = {};
+  int ModelStrokeCount = 0;
+  int ModelPointCount[kMaxStrokes] = {};
+  int ModelBase = 0;  // 260 once the window is created
+
+  int PromptWidth = 0;  // width of the prompt button after start-up
+
+  // Kanji catalogue.
+  AnsiString KanjiCatalog[kGrades][kCatalogRows];
+  int GradeCount[kGrades] = {};
+
+  // Registration and segment dictionary.
+  AnsiString SelectedKanji[kMaxSelected];
+  int SelectedCount = 0;
+  int DictSegEnd[kDictCapacity][kMaxSegments] = {};
+  int RegSegEnd[kMaxKanji][kMaxSegments] = {};
+  AnsiString DictKanji[kDictCapacity];
+  AnsiString DictSegWord[kDictCapacity][kMaxSegments];
+  AnsiString RegSegWord[kMaxKanji][kMaxSegments];
+  AnsiString RegReading[kMaxKanji];
+  int DictCount = 0;
+  int RegStrokeTotal[kMaxKanji] = {};
+  int DictSegCount[kDictCapacity] = {};
+  int RegSegCount[kMaxKanji] = {};
+  AnsiString ConfirmedKanji;
+
+  // Question set and lesson run.
+  AnsiString QuestionPrompt[kMaxQuestions];
+  AnsiString QuestionAid[kMaxQuestions];
+  AnsiString QuestionAnswer[kMaxQuestions];
+  int QuestionCount = 0;
+  int QuestionIndex = 0;
+  int QuestionOrder[kMaxQuestions] = {};
+  int ShuffleWork[kShuffleCapacity] = {};
+  int TaskType = 0;
+  int ItemModelFrom[kMaxQuestions] = {};
+  int ItemModelTo[kMaxQuestions] = {};
+  int QuestionModelFrom[kMaxQuestions] = {};
+  int QuestionModelTo[kMaxQuestions] = {};
+  int RegistrationLoaded = 0;
+
+  // Scoring of the current set.
+  int QuestionScore[kMaxQuestions] = {};
+  int CorrectCount = 0;
+  AnsiString ScoredPrompt[kMaxQuestions];
+  AnsiString ScoredAid[kMaxQuestions];
+
+  // Results log and writing records.
+  int LogScore[kMaxLoggedSets][kMaxQuestions] = {};
+  int LogTaskType[kMaxLoggedSets] = {};
+  int LogSetCount = 0;
+  int LogQuestionCount[kMaxLoggedSets] = {};
+  AnsiString LogPrompt[kMaxLoggedSets][kMaxQuestions];
+  AnsiString LogAid[kMaxLoggedSets][kMaxQuestions];
+  int WritingSaved[kMaxQuestions] = {};
+  int LogWritingSaved[kMaxLoggedSets][kMaxQuestions] = {};
+  int LogAidLevel[kMaxLoggedSets] = {};
+  AnsiString WritingFile[kMaxQuestions];
+  AnsiString LogWritingFile[kMaxLoggedSets][kMaxQuestions];
+};

@@ -1,0 +1,46 @@
+#include "platform/QtSeams.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+QString Title() { return QCoreApplication::applicationName(); }
+}  // namespace
+
+void QtDialogs::ShowMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+void QtDialogs::ShowError(const QString& text) {
+  QMessageBox::critical(parent_, Title(), text);
+}
+
+bool QtDialogs::AskYesNo(const QString& text, const QString& title) {
+  return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+bool QtDialogs::OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) {
+  const QString chosen =
+      QFileDialog::getOpenFileName(parent_, QString(), initialFolder, ToQtFilter(filter));
+  if (chosen.isEmpty()) return false;
+  fileName = chosen;
+  return true;
+}
+
+void QtPacer::Sleep(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPacer::ProcessMessages() { QCoreApplication::processEvents(); }
+
+QString ToQtFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    entries << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  return entries.join(QStringLiteral(";;"));
+}

@@ -1,0 +1,155 @@
+#include "platform/StringList.h"
+
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+const AnsiString& TStringList::operator[](int index) const {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  return items_[size_t(index)];
+}
+
+void TStringList::LoadFromFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(path);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw EFOpenError(path);
+  items_ = SplitFileText(bytes);
+}
+
+void TStringList::SaveToFile(const QString& path) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(path);
+  const QByteArray bytes = JoinFileText(items_);
+  if (file.write(bytes) != bytes.size() || !file.commit()) throw EFCreateError(path);
+}
+
+AnsiString TStringList::CommaText() const { return ToCommaText(items_); }
+
+void TStringList::SetCommaText(const AnsiString& line) { items_ = SplitCommaText(line); }
+
+namespace {
+
+bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> prefix) {
+  if (bytes.size() < qsizetype(prefix.size())) return false;
+  qsizetype i = 0;
+  for (unsigned char c : prefix)
+    if (static_cast<unsigned char>(bytes[i++]) != c) return false;
+  return true;
+}
+
+QByteArray FromUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding, int skip) {
+  QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+  const AnsiString ansi = ToAnsi(decoder.decode(bytes.mid(skip)));
+  return QByteArray(ansi.data(), qsizetype(ansi.size()));
+}
+
+}  // namespace
+
+std::vector<AnsiString> SplitFileText(const QByteArray& raw) {
+  QByteArray bytes = raw;
+  if (StartsWith(raw, {0xEF, 0xBB, 0xBF}))
+    bytes = FromUnicode(raw, QStringConverter::Utf8, 3);
+  else if (StartsWith(raw, {0xFF, 0xFE}))
+    bytes = FromUnicode(raw, QStringConverter::Utf16LE, 2);
+  else if (StartsWith(raw, {0xFE, 0xFF}))
+    bytes = FromUnicode(raw, QStringConverter::Utf16BE, 2);
+
+  // CR and LF never occur as the second byte of a CP932 character, so the
+  // bytes can be split as they stand.
+  std::vector<AnsiString> lines;
+  const char* p = bytes.constData();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    const char* start = p;
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    lines.emplace_back(start, size_t(p - start));
+    if (p < end && *p == '\r') {
+      ++p;
+      if (p < end && *p == '\n') ++p;
+    } else if (p < end) {
+      ++p;  // a lone LF
+    }
+  }
+  return lines;
+}
+
+QByteArray JoinFileText(const std::vector<AnsiString>& lines) {
+  QByteArray bytes;
+  for (const AnsiString& line : lines) {
+    bytes.append(line.data(), qsizetype(line.size()));
+    bytes.append("\r\n", 2);
+  }
+  return bytes;
+}
+
+namespace {
+inline bool IsBlank(unsigned char c) { return c >= 1 && c <= 32; }
+}  // namespace
+
+AnsiString ToCommaText(const std::vector<AnsiString>& items) {
+  if (items.size() == 1 && items[0].empty()) return "\"\"";
+  AnsiString out;
+  for (size_t n = 0; n < items.size(); ++n) {
+    const AnsiString& item = items[n];
+    bool quote = false;
+    for (unsigned char c : item) {
+      if (c == 0) break;
+      if (c <= 32 || c == '"' || c == ',') { quote = true; break; }
+    }
+    if (n > 0) out += ',';
+    if (!quote) {
+      out += item;
+      continue;
+    }
+    out += '"';
+    for (char c : item) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  return out;
+}
+
+std::vector<AnsiString> SplitCommaText(const AnsiString& line) {
+  // A NUL byte ends the line, as it ends a C string.
+  const AnsiString text = line.substr(0, line.find('\0'));
+  std::vector<AnsiString> fields;
+  const size_t n = text.size();
+  auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  size_t p = 0;
+  while (p < n && IsBlank(at(p))) ++p;
+  while (p < n) {
+    AnsiString field;
+    if (at(p) == '"') {
+      ++p;
+      while (p < n) {
+        if (at(p) == '"') {
+          if (p + 1 < n && at(p + 1) == '"') {
+            field += '"';
+            p += 2;
+            continue;
+          }
+          ++p;
+          break;
+        }
+        field += text[p++];
+      }
+    } else {
+      const size_t start = p;
+      while (p < n && at(p) > 32 && at(p) != ',') ++p;
+      field = text.substr(start, p - start);
+    }
+    fields.push_back(field);
+    while (p < n && IsBlank(at(p))) ++p;
+    if (p < n && at(p) == ',') {
+      if (p + 1 == n) fields.emplace_back();
+      do ++p;
+      while (p < n && IsBlank(at(p)));
+    }
+  }
+  return fields;
+}

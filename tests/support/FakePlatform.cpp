@@ -1,0 +1,29 @@
+#include "support/FakePlatform.h"
+
+bool FakeDialogs::AskYesNo(const QString& text, const QString& title) {
+  questions.push_back(text);
+  questionTitles.push_back(title);
+  if (answers.empty()) return false;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+bool FakeDialogs::OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) {
+  openFolders.push_back(initialFolder);
+  openFilters.push_back(filter);
+  if (files.empty()) return false;
+  const QString chosen = files.front();
+  files.pop_front();
+  if (chosen.isEmpty()) return false;
+  fileName = chosen;
+  return true;
+}
+
+void FakePacer::ProcessMessages() {
+  ++processCalls;
+  if (onProcessMessages) {
+    auto hook = onProcessMessages;  // the hook may replace itself
+    hook();
+  }
+}
