@@ -1,7 +1,7 @@
 // Start-up, the handedness layout and the window-level switches.
 #include "app/TForm1.h"
 
-#include "app/HelpMemo.h"
+#include "app/core/HelpMemo.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>

@@ -9,7 +9,7 @@
 //   lesson/       task buttons, start button, model and rewrite buttons
 //   records/      scoring, writing records, results file
 #include "app/Controls.h"
-#include "app/LessonState.h"
+#include "app/core/LessonState.h"
 #include "handwrite/THandwriteBox.h"
 #include "platform/PaintSurface.h"
 #include "platform/Random.h"

@@ -3,7 +3,7 @@
 // points while it is drawn; each piece of line on the display is coloured
 // by the writing speed, while the backing bitmap holds the strokes in the
 // pen colour only and is what a repaint shows.
-#include "app/LessonState.h"
+#include "app/core/LessonState.h"
 #include "platform/Canvas.h"
 #include "platform/PaintSurface.h"
 

@@ -1,7 +1,5 @@
 // PENDING: catalogue, dictionary, editor and registration files. Delete when implemented.
 #include "app/TForm1.h"
-void TForm1::Button7Click() {}
-void TForm1::Button10Click() {}
 void TForm1::CheckBox1Click() {}
 void TForm1::BitBtn1Click() {}
 void TForm1::ListBox2Click() {}

@@ -1,4 +1,4 @@
-#include "app/HelpMemo.h"
+#include "app/core/HelpMemo.h"
 
 // Lines 7 and 8 use ASCII parentheses, line 9 full-width ones: as written.
 const char* const kHelpMemo[kHelpMemoLines] = {
