@@ -1,0 +1,132 @@
+// "書字記録": record files of the handwriting box and the marks they leave.
+#include "RecordsWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An empty box: "画数", "0", "点数" in CP932, CR LF after each.
+const QByteArray kEmptyRecord("\x89\xe6\x90\x94\r\n0\r\n\x93\x5f\x90\x94\r\n");
+
+struct RecordCase {
+  const char* name;
+  int taskType, count, index;
+  const char* child;
+  const char* kanji;     // QuestionAid of the position on screen
+  const char* fileName;  // in 結果
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+const RecordCase kRecords[] = {
+    {"first question", 5, 3, 1, "たろう", "川", "たろう_書字_川_24-0305-1407.txt"},
+    {"segment words to writing", 4, 3, 2, "たろう", "池", "たろう_書字_池_24-0305-1407.txt"},
+    {"end-of-set screen records the last question", 4, 3, 3, "たろう", "山",
+     "たろう_書字_山_24-0305-1407.txt"},
+    {"empty child name", 5, 2, 2, "", "池", "_書字_池_24-0305-1407.txt"},
+};
+
+class WritingRecord : public RecordsWindow, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(WritingRecord, EmptyBoxIsRecordedAndMarked) {
+  const RecordCase& c = GetParam();
+  OnScreen(c.taskType, c.count, c.index);
+  const int p = c.index - 1;
+  form.QuestionAid[p] = Ansi(c.kanji);
+  form.Edit9->setText(U(c.child));
+  form.WritingFile[p] = Ansi("earlier.txt");
+  form.WritingFile[0 == p ? 1 : 0] = Ansi("other.txt");
+
+  form.Button9->click();
+
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(home.Files(U("結果")), QStringList{U(c.fileName)});
+  EXPECT_EQ(home.Read(U("結果/") + U(c.fileName)), kEmptyRecord);
+  EXPECT_EQ(form.WritingSaved[p], 1);
+  EXPECT_EQ(form.WritingFile[p], Ansi(c.fileName));
+  EXPECT_EQ(form.WritingFile[0 == p ? 1 : 0], Ansi("other.txt"));
+  for (int q = 0; q < kMaxQuestions; ++q)
+    if (q != p) EXPECT_EQ(form.WritingSaved[q], 0) << q;
+  EXPECT_EQ(Messages(), std::vector<QString>{U("書字を記録しました\n")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WritingRecord, ::testing::ValuesIn(kRecords),
+                         CaseName<::testing::TestParamInfo<RecordCase>>);
+
+struct NothingCase {
+  const char* name;
+  int taskType, count, index;
+};
+
+void PrintTo(const NothingCase& c, std::ostream* os) { *os << c.name; }
+
+const NothingCase kNothing[] = {
+    {"no set built", 0, 0, 0},
+    {"kanji to reading", 1, 3, 2},
+    {"kanji to segment words", 2, 3, 1},
+    {"reading to segment words", 3, 3, 3},
+    {"writing set before its first question", 4, 3, 0},
+    {"reading to writing before its first question", 5, 3, 0},
+};
+
+class NothingToRecord : public RecordsWindow, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(NothingToRecord, SaysSoAndWritesNothing) {
+  const NothingCase& c = GetParam();
+  OnScreen(c.taskType, c.count, c.index);
+  for (int p = 0; p < 3; ++p) form.QuestionAid[p] = Ansi("川");
+  form.Edit9->setText(U("たろう"));
+  form.WritingFile[0] = Ansi("earlier.txt");
+
+  form.Button9->click();
+
+  EXPECT_EQ(Messages(), std::vector<QString>{U("書字の記録はありません\n")});
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(home.Files(U("結果")).isEmpty());
+  for (int p = 0; p < kMaxQuestions; ++p) EXPECT_EQ(form.WritingSaved[p], 0) << p;
+  EXPECT_EQ(form.WritingFile[0], Ansi("earlier.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NothingToRecord, ::testing::ValuesIn(kNothing),
+                         CaseName<::testing::TestParamInfo<NothingCase>>);
+
+// One stroke from (10, 20) to (13, 24) in the box.
+void WriteOneStroke(THandwriteBox& box) {
+  box.StrokeCount = 1;
+  box.PointCount[0] = 2;
+  box.StrokeX[0][0] = 10;
+  box.StrokeY[0][0] = 20;
+  box.StrokeX[0][1] = 13;
+  box.StrokeY[0][1] = 24;
+}
+
+// A second record in the same minute replaces the first; one in a later
+// minute leaves both, and the question names the later one.
+TEST_F(RecordsWindow, RecordsOfOneQuestionByTheMinute) {
+  OnScreen(5, 3, 2);
+  form.QuestionAid[1] = Ansi("池");
+  form.Edit9->setText(U("たろう"));
+  const QString first = U("たろう_書字_池_24-0305-1407.txt");
+  const QString later = U("たろう_書字_池_24-0305-1408.txt");
+
+  form.Button9->click();
+  WriteOneStroke(*form.WriteBox);
+  tp.clock.now = tp.clock.now.addSecs(20);  // 14:07:50
+  form.Button9->click();
+
+  EXPECT_EQ(home.Files(U("結果")), QStringList{first});
+  EXPECT_EQ(home.Read(U("結果/") + first),
+            QByteArray("\x89\xe6\x90\x94\r\n1\r\n\x93\x5f\x90\x94\r\n2\r\n10\r\n20\r\n13\r\n24\r\n"));
+  EXPECT_EQ(form.WriteBox->StrokeCount, 1);  // recording leaves the box as it is
+
+  tp.clock.now = tp.clock.now.addSecs(15);  // 14:08:05
+  form.Button9->click();
+
+  EXPECT_EQ(home.Files(U("結果")), (QStringList{first, later}));
+  EXPECT_EQ(form.WritingSaved[1], 1);
+  EXPECT_EQ(form.WritingFile[1], ToAnsi(later));
+  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
