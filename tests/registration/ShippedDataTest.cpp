@@ -1,0 +1,122 @@
+// The data the program ships in traces/ and data/, loaded as the program
+// loads it at start-up.
+#include "app/TForm1.h"
+#include "platform/Convert.h"
+#include "platform/Folders.h"
+#include "platform/StringList.h"
+#include "support/FakePlatform.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+class ShippedData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tp_ = new TestPlatform;
+    home_ = new TempHome(true);
+    form_ = new TForm1(tp_->platform);
+    dictionaryLines_ = new TStringList;
+    dictionaryLines_->LoadFromFile(ProgramPath("traces") + QStringLiteral("KDic.txt"));
+  }
+  static void TearDownTestSuite() {
+    delete dictionaryLines_;
+    delete form_;
+    delete home_;
+    delete tp_;
+  }
+
+  // The first dictionary entry of `kanji`, or -1.
+  static int EntryOf(const AnsiString& kanji) {
+    for (int e = 0; e < form_->DictCount; ++e)
+      if (form_->DictKanji[e] == kanji) return e;
+    return -1;
+  }
+
+  // The stroke count that entry e's second line states ("6画,キュウ,...").
+  static int StatedStrokes(int e) {
+    const AnsiString count = SplitCommaText((*dictionaryLines_)[4 * e + 1]).at(0);
+    const AnsiString unit = Ansi("画");
+    EXPECT_EQ(count.substr(count.size() - unit.size()), unit);
+    return StrToInt(count.substr(0, count.size() - unit.size()));
+  }
+
+  static std::vector<AnsiString> CatalogueKanji() {
+    std::vector<AnsiString> all;
+    for (TListBox* list : form_->GradeList)
+      for (int i = 0; i < list->count(); ++i) all.push_back(ToAnsi(list->item(i)->text()));
+    return all;
+  }
+
+  static TestPlatform* tp_;
+  static TempHome* home_;
+  static TForm1* form_;
+  static TStringList* dictionaryLines_;
+};
+
+TestPlatform* ShippedData::tp_ = nullptr;
+TempHome* ShippedData::home_ = nullptr;
+TForm1* ShippedData::form_ = nullptr;
+TStringList* ShippedData::dictionaryLines_ = nullptr;
+
+TEST_F(ShippedData, StartUpFillsTheSixGradeListsAndTheDictionary) {
+  EXPECT_TRUE(tp_->dialogs.errors.empty()) << tp_->dialogs.errors.front().toStdString();
+  const int expected[kGrades] = {80, 160, 200, 202, 193, 191};
+  for (int g = 0; g < kGrades; ++g) {
+    EXPECT_EQ(form_->GradeList[g]->count(), expected[g]) << "grade " << g + 1;
+    EXPECT_EQ(form_->GradeCount[g], expected[g]) << "grade " << g + 1;
+  }
+  EXPECT_EQ(form_->DictCount, 1026);
+  const std::vector<AnsiString> all = CatalogueKanji();
+  EXPECT_EQ(std::set<AnsiString>(all.begin(), all.end()).size(), 1026u);
+}
+
+TEST_F(ShippedData, EveryCatalogueKanjiHasSegmentsEndingAtItsStrokeCount) {
+  for (const AnsiString& kanji : CatalogueKanji()) {
+    const QString shown = FromAnsi(kanji);
+    const int e = EntryOf(kanji);
+    ASSERT_GE(e, 0) << shown.toStdString();
+    const int count = form_->DictSegCount[e];
+    EXPECT_GE(count, 1) << shown.toStdString();
+    EXPECT_LE(count, 6) << shown.toStdString();
+    for (int s = 0; s < count; ++s) {
+      EXPECT_GT(form_->DictSegEnd[e][s], s > 0 ? form_->DictSegEnd[e][s - 1] : 0) << shown.toStdString();
+      EXPECT_NE(form_->DictSegWord[e][s], "") << shown.toStdString();
+      EXPECT_EQ(form_->DictSegWord[e][s].find(':'), AnsiString::npos) << shown.toStdString();
+    }
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(form_->DictSegEnd[e][count - 1], StatedStrokes(e)) << shown.toStdString();
+  }
+}
+
+TEST_F(ShippedData, TheSampleRegistrationUsesTheDictionarysSegments) {
+  const QStringList samples = QDir(SourcePath(QStringLiteral("data"))).entryList({QStringLiteral("*.txt")});
+  ASSERT_EQ(samples.size(), 1);
+  TStringList lines;
+  lines.LoadFromFile(SourcePath(QStringLiteral("data/")) + samples[0]);
+  const int n = StrToInt(lines[1]);
+  ASSERT_EQ(lines.Count(), 2 + 5 * n);
+  ASSERT_EQ(n, 6);
+  for (int i = 0; i < n; ++i) {
+    const AnsiString& kanji = lines[2 + 5 * i];
+    const int e = EntryOf(kanji);
+    ASSERT_GE(e, 0);
+    EXPECT_NE(lines[3 + 5 * i], "");  // a reading
+    ASSERT_EQ(StrToInt(lines[4 + 5 * i]), form_->DictSegCount[e]);
+    const std::vector<AnsiString> ends = SplitCommaText(lines[5 + 5 * i]);
+    const std::vector<AnsiString> words = SplitCommaText(lines[6 + 5 * i]);
+    ASSERT_EQ(int(ends.size()), form_->DictSegCount[e]);
+    ASSERT_EQ(int(words.size()), form_->DictSegCount[e]);
+    for (int s = 0; s < form_->DictSegCount[e]; ++s) {
+      EXPECT_EQ(StrToInt(ends[size_t(s)]), form_->DictSegEnd[e][s]);
+      EXPECT_EQ(words[size_t(s)], form_->DictSegWord[e][s]);
+    }
+  }
+  EXPECT_TRUE(samples[0].contains(QStringLiteral("_漢字書字_")));
+}
+
+}  // namespace
