@@ -74,4 +74,5 @@ void TForm1::Button13Click() {
       break;
   }
   Label13->setText(FromAnsi(Ansi("確定漢字：") + ConfirmedKanji));
+  Label13->adjustSize();  // the caption grows with each confirmed kanji
 }

@@ -202,6 +202,7 @@ TEST_F(EditorRows, ConfirmStoresTheRowsAndShowsTheConfirmedKanji) {
 
   form.Button13Click();
   EXPECT_EQ(form.Label13->text(), QStringLiteral("確定漢字：川川川"));
+  EXPECT_GE(form.Label13->width(), form.Label13->sizeHint().width());  // shown whole
 
   // A new "設定⇒" empties the confirmed kanji but leaves the caption until
   // the next "確定".
