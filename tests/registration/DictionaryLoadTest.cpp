@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "platform/Errors.h"
 #include "registration/core/Dictionary.h"
+#include "registration/core/Editor.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -131,9 +132,7 @@ TEST(DictionaryLoadErrors, AFailedLoadKeepsTheEarlierCount) {
   EXPECT_EQ(state->DictCount, 5);
 }
 
-TEST(DictionaryLoadErrors, DuplicatesAreKeptInFileOrder) {
-  // Both entries are stored; a lookup that takes the first match in file
-  // order finds the first one.
+TEST(DictionaryLoadErrors, DuplicatesAreKeptInFileOrderAndTheFirstIsFound) {
   auto state = std::make_unique<LessonState>();
   LoadDictionary(*state, ToList(Join({kKyu, EntryLines("休", "区切り,6", "ことば,やすむ"), kKoku})));
   ASSERT_EQ(state->DictCount, 3);
@@ -142,6 +141,7 @@ TEST(DictionaryLoadErrors, DuplicatesAreKeptInFileOrder) {
   EXPECT_EQ(state->DictSegCount[0], 2);
   EXPECT_EQ(state->DictSegCount[1], 1);
   EXPECT_EQ(state->DictKanji[2], Ansi("国"));
+  EXPECT_EQ(DictEntryOf(*state, Ansi("休")), 0);
 }
 
 TEST(DictionaryCapacity, HoldsExactly1050Entries) {

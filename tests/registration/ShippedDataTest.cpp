@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Folders.h"
 #include "platform/StringList.h"
+#include "registration/core/Editor.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -28,13 +29,6 @@ class ShippedData : public ::testing::Test {
     delete form_;
     delete home_;
     delete tp_;
-  }
-
-  // The first dictionary entry of `kanji`, or -1.
-  static int EntryOf(const AnsiString& kanji) {
-    for (int e = 0; e < form_->DictCount; ++e)
-      if (form_->DictKanji[e] == kanji) return e;
-    return -1;
   }
 
   // The stroke count that entry e's second line states ("6画,キュウ,...").
@@ -78,7 +72,7 @@ TEST_F(ShippedData, StartUpFillsTheSixGradeListsAndTheDictionary) {
 TEST_F(ShippedData, EveryCatalogueKanjiHasSegmentsEndingAtItsStrokeCount) {
   for (const AnsiString& kanji : CatalogueKanji()) {
     const QString shown = FromAnsi(kanji);
-    const int e = EntryOf(kanji);
+    const int e = DictEntryOf(*form_, kanji);
     ASSERT_GE(e, 0) << shown.toStdString();
     const int count = form_->DictSegCount[e];
     EXPECT_GE(count, 1) << shown.toStdString();
@@ -93,6 +87,34 @@ TEST_F(ShippedData, EveryCatalogueKanjiHasSegmentsEndingAtItsStrokeCount) {
   }
 }
 
+TEST_F(ShippedData, EveryModelTraceIsReadableWithinTheModelSquare) {
+  for (const AnsiString& kanji : CatalogueKanji()) {
+    const std::string shown = FromAnsi(kanji).toStdString();
+    TStringList lines;
+    lines.LoadFromFile(ProgramPath("traces") + FromAnsi(kanji) + QStringLiteral(".txt"));
+    EXPECT_EQ(lines[0], Ansi("画数")) << shown;
+    EXPECT_EQ(lines[2], Ansi("点数")) << shown;
+    const int strokes = StrToInt(lines[1]);
+    const int e = DictEntryOf(*form_, kanji);
+    ASSERT_GE(e, 0) << shown;
+    ASSERT_GE(form_->DictSegCount[e], 1) << shown;
+    EXPECT_EQ(strokes, form_->DictSegEnd[e][form_->DictSegCount[e] - 1]) << shown;
+    ASSERT_GE(strokes, 1) << shown;
+    ASSERT_LE(strokes, kMaxStrokes) << shown;
+    int line = 3;
+    for (int s = 0; s < strokes; ++s) {
+      const int points = StrToInt(lines[line++]);
+      ASSERT_GE(points, 2) << shown << " stroke " << s + 1;
+      ASSERT_LE(points, kMaxPoints) << shown << " stroke " << s + 1;
+      for (int j = 0; j < 2 * points; ++j) {
+        const int v = StrToInt(lines[line++]);
+        ASSERT_TRUE(v >= 0 && v <= 3899) << shown << " stroke " << s + 1 << ": " << v;
+      }
+    }
+    EXPECT_EQ(line, lines.Count()) << shown;
+  }
+}
+
 TEST_F(ShippedData, TheSampleRegistrationUsesTheDictionarysSegments) {
   const QStringList samples = QDir(SourcePath(QStringLiteral("data"))).entryList({QStringLiteral("*.txt")});
   ASSERT_EQ(samples.size(), 1);
@@ -103,7 +125,7 @@ TEST_F(ShippedData, TheSampleRegistrationUsesTheDictionarysSegments) {
   ASSERT_EQ(n, 6);
   for (int i = 0; i < n; ++i) {
     const AnsiString& kanji = lines[2 + 5 * i];
-    const int e = EntryOf(kanji);
+    const int e = DictEntryOf(*form_, kanji);
     ASSERT_GE(e, 0);
     EXPECT_NE(lines[3 + 5 * i], "");  // a reading
     ASSERT_EQ(StrToInt(lines[4 + 5 * i]), form_->DictSegCount[e]);
