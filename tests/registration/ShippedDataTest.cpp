@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "platform/StringList.h"
 #include "registration/core/Editor.h"
+#include "registration/core/RegistrationFile.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -115,30 +116,31 @@ TEST_F(ShippedData, EveryModelTraceIsReadableWithinTheModelSquare) {
   }
 }
 
-TEST_F(ShippedData, TheSampleRegistrationUsesTheDictionarysSegments) {
+TEST_F(ShippedData, TheSampleRegistrationIsWhatTheProgramRecordsWithDictionarySegments) {
   const QStringList samples = QDir(SourcePath(QStringLiteral("data"))).entryList({QStringLiteral("*.txt")});
   ASSERT_EQ(samples.size(), 1);
   TStringList lines;
   lines.LoadFromFile(SourcePath(QStringLiteral("data/")) + samples[0]);
-  const int n = StrToInt(lines[1]);
-  ASSERT_EQ(lines.Count(), 2 + 5 * n);
-  ASSERT_EQ(n, 6);
-  for (int i = 0; i < n; ++i) {
-    const AnsiString& kanji = lines[2 + 5 * i];
+  auto registration = std::make_unique<LessonState>();
+  ReadRegistration(*registration, lines);
+  ASSERT_EQ(registration->SelectedCount, 6);
+  EXPECT_EQ(RegistrationLines(*registration, lines[0]), lines.Items());
+  const QString stamp = samples[0].section(QLatin1Char('_'), -1).chopped(4);  // yy-mmdd-hhnn
+  EXPECT_EQ(FromAnsi(RegistrationFileName(*registration, lines[0], ToAnsi(stamp))), samples[0]);
+
+  for (int i = 0; i < registration->SelectedCount; ++i) {
+    const AnsiString& kanji = registration->SelectedKanji[i];
+    const std::string shown = FromAnsi(kanji).toStdString();
+    EXPECT_FALSE(form_->GradeList[0]->findItems(FromAnsi(kanji), Qt::MatchExactly).isEmpty()) << shown;
+    EXPECT_NE(registration->RegReading[i], "") << shown;
     const int e = DictEntryOf(*form_, kanji);
-    ASSERT_GE(e, 0);
-    EXPECT_NE(lines[3 + 5 * i], "");  // a reading
-    ASSERT_EQ(StrToInt(lines[4 + 5 * i]), form_->DictSegCount[e]);
-    const std::vector<AnsiString> ends = SplitCommaText(lines[5 + 5 * i]);
-    const std::vector<AnsiString> words = SplitCommaText(lines[6 + 5 * i]);
-    ASSERT_EQ(int(ends.size()), form_->DictSegCount[e]);
-    ASSERT_EQ(int(words.size()), form_->DictSegCount[e]);
+    ASSERT_GE(e, 0) << shown;
+    ASSERT_EQ(registration->RegSegCount[i], form_->DictSegCount[e]) << shown;
     for (int s = 0; s < form_->DictSegCount[e]; ++s) {
-      EXPECT_EQ(StrToInt(ends[size_t(s)]), form_->DictSegEnd[e][s]);
-      EXPECT_EQ(words[size_t(s)], form_->DictSegWord[e][s]);
+      EXPECT_EQ(registration->RegSegEnd[i][s], form_->DictSegEnd[e][s]) << shown;
+      EXPECT_EQ(registration->RegSegWord[i][s], form_->DictSegWord[e][s]) << shown;
     }
   }
-  EXPECT_TRUE(samples[0].contains(QStringLiteral("_漢字書字_")));
 }
 
 }  // namespace
