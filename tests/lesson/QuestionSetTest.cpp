@@ -2,6 +2,7 @@
 // build order, shuffle and placing the items at their positions.
 #include "lesson/core/QuestionSet.h"
 #include "platform/Errors.h"
+#include "Registration.h"
 
 #include <gtest/gtest.h>
 
@@ -177,33 +178,11 @@ TEST(SetSize, NegativeAndTooManyHaveTheirOwnMessages) {
 
 // --- Building, shuffling and placing ---------------------------------------
 
-// A registration of the given kanji, each with a reading and segments.
-struct Registered {
-  const char* kanji;
-  const char* reading;
-  std::vector<const char*> words;
-  std::vector<int> ends;
-};
-
 std::unique_ptr<LessonState> StateWith(const std::vector<Registered>& kanji) {
   auto s = std::make_unique<LessonState>();
-  s->SelectedCount = int(kanji.size());
-  for (int k = 0; k < s->SelectedCount; ++k) {
-    const Registered& r = kanji[size_t(k)];
-    s->SelectedKanji[k] = Ansi(r.kanji);
-    s->RegReading[k] = Ansi(r.reading);
-    s->RegSegCount[k] = int(r.words.size());
-    for (size_t j = 0; j < r.words.size(); ++j) {
-      s->RegSegWord[k][j] = Ansi(r.words[j]);
-      s->RegSegEnd[k][j] = r.ends[j];
-    }
-  }
-  s->RegistrationLoaded = 1;
+  FillRegistration(*s, kanji);
   return s;
 }
-
-const Registered kYama{"山", "やま", {"たて", "みぎ", "ひだり"}, {1, 2, 3}};
-const Registered kKawa{"川", "かわ", {"ひだり", "まんなか"}, {1, 3}};
 
 struct TaskCase {
   const char* name;
