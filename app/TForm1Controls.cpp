@@ -183,13 +183,13 @@ void TForm1::CreateControls() {
   Button14 = Button(this, "結果の記録", 136, 480, 89, 33, 13);
 
   Panel3 = Panel(this, 1, 483, 129, 147);
-  Label20 = Label(Panel3, "結果の記録", 8, 4);
-  Label16 = Label(Panel3, "＊問中＊問です", 8, 22);
-  BitBtn11 = Button(Panel3, "正答", 6, 40, 56, 30);
-  BitBtn13 = Button(Panel3, "WA", 66, 40, 56, 30);
-  BitBtn12 = Button(Panel3, "NR", 6, 74, 56, 30);
-  Label17 = Label(Panel3, "＊問正答です", 66, 84);
-  Button9 = Button(Panel3, "書字記録", 6, 110, 117, 30);
+  Label20 = Label(Panel3, "結果の記録", 8, 3);
+  Label16 = Label(Panel3, "＊問中＊問です", 8, 19);
+  BitBtn11 = Button(Panel3, "正答", 6, 35, 56, 28);
+  BitBtn13 = Button(Panel3, "WA", 66, 35, 56, 28);
+  BitBtn12 = Button(Panel3, "NR", 6, 67, 56, 28);
+  Button9 = Button(Panel3, "書字記録", 66, 67, 56, 28);
+  Label17 = Label(Panel3, "＊問正答です", 8, 101);
 
   Button2 = Button(this, "モデル読込・表示", 902, 162, 113, 42);
   Button2->hide();

@@ -32,10 +32,12 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!image_->isNull()) {
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     QPainter painter(image_);
+    painter.fillRect(area, ToQColor(Brush.Color));
     painter.setPen(ToQPen(Pen));
-    painter.setBrush(ToQColor(Brush.Color));
-    painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
+    const QPoint corners[4] = {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()};
+    painter.drawPolygon(corners, 4);
   }
   const int grow = Pen.Width / 2 + 2;
   Touched(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(-grow, -grow, grow, grow));

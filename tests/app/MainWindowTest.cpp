@@ -1,0 +1,147 @@
+// The main window: the designed controls, start-up, the handedness layout
+// and the window-level switches.
+#include "app/TForm1.h"
+#include "app/core/HelpMemo.h"
+#include "support/FakePlatform.h"
+#include "support/TempHome.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  TestPlatform tp;
+  TempHome home{true};
+  TForm1 form{tp.platform};
+};
+
+TEST_F(MainWindow, StartsWithTheDesignedStateAndControls) {
+  EXPECT_TRUE(tp.dialogs.errors.empty()) << tp.dialogs.errors.front().toStdString();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+  EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form.ModelBase, 260);
+  EXPECT_EQ(form.PromptWidth, 550);
+  EXPECT_EQ(form.RegistrationLoaded, 0);
+  EXPECT_EQ(form.LogSetCount, 0);
+  EXPECT_EQ(form.QuestionCount, 0);
+  EXPECT_EQ(form.TaskType, 0);
+  EXPECT_EQ(form.Tag, 0);
+  ASSERT_NE(form.WriteBox, nullptr);
+  EXPECT_FALSE(form.WriteBox->isEnabled());
+  EXPECT_TRUE(form.WriteBox->isHidden());
+  EXPECT_TRUE(form.PN->isHidden());
+  EXPECT_TRUE(form.Memo1->isHidden());
+  EXPECT_TRUE(form.Panel1->isHidden());
+  EXPECT_TRUE(form.Panel4->isHidden());
+  EXPECT_TRUE(form.BitBtn2->isHidden());
+  EXPECT_TRUE(form.BitBtn3->isHidden());
+  EXPECT_FALSE(form.Panel2->isHidden());
+  EXPECT_FALSE(form.Panel3->isHidden());
+  EXPECT_TRUE(form.Button2->isHidden() && form.Button7->isHidden() && form.Button10->isHidden());
+  EXPECT_EQ(form.OpenDialog1.Filter, QStringLiteral("txt|*.txt"));
+  EXPECT_EQ(form.RadioGroup1->ItemIndex(), 0);
+  EXPECT_EQ(form.ComboBox8->currentText(), QStringLiteral("2"));
+  EXPECT_TRUE(form.RadioButton2->isChecked());
+  EXPECT_EQ(form.Button11->text(), QStringLiteral("リスト指定のクリア　"));
+  EXPECT_EQ(form.RadioButton3->text(), QStringLiteral("応答補助　なし"));
+  EXPECT_EQ(form.Label16->text(), QStringLiteral("＊問中＊問です"));
+  EXPECT_EQ(form.Label17->text(), QStringLiteral("＊問正答です"));
+  EXPECT_EQ(form.BitBtn2->text(), QStringLiteral("-"));
+  EXPECT_EQ(form.Button1->geometry(), QRect(8, 8, 113, 45));
+  EXPECT_EQ(form.Panel1->geometry(), QRect(243, 8, 946, 142));
+  EXPECT_EQ(form.Panel4->geometry(), QRect(1040, 185, 121, 112));
+  EXPECT_EQ(form.Button1->font().pixelSize(), 19);
+  EXPECT_EQ(form.BitBtn2->font().pixelSize(), 29);
+}
+
+TEST_F(MainWindow, EditorArraysNameTheRowControlsInOrder) {
+  TComboBox* const ends[] = {form.ComboBox2, form.ComboBox3, form.ComboBox4,
+                             form.ComboBox5, form.ComboBox6, form.ComboBox7};
+  TEdit* const words[] = {form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7, form.Edit8};
+  TLabel* const numbers[] = {form.Label4, form.Label5, form.Label7,
+                             form.Label8, form.Label9, form.Label10};
+  for (int i = 0; i < kEditorRows; ++i) {
+    EXPECT_EQ(form.SegEndCombo[i], ends[i]);
+    EXPECT_EQ(form.SegWordEdit[i], words[i]);
+    EXPECT_EQ(form.SegLabel[i], numbers[i]);
+    EXPECT_EQ(numbers[i]->text(), QString::number(i + 1));
+  }
+}
+
+TEST_F(MainWindow, GradeListsStandInARowAndAllowSeveralSelected) {
+  for (int g = 0; g < kGrades; ++g) {
+    ASSERT_NE(form.GradeList[g], nullptr);
+    EXPECT_EQ(form.GradeList[g]->parentWidget(), form.Panel1);
+    EXPECT_EQ(form.GradeList[g]->geometry(), QRect(20 + 68 * g, 30, 50, 80)) << g;
+    EXPECT_EQ(form.GradeList[g]->selectionMode(), QAbstractItemView::ExtendedSelection);
+  }
+}
+
+TEST_F(MainWindow, PromptButtonsAreCentredFiftyRightOfTheMiddle) {
+  // The window's outer width at creation: the design client width of 1225
+  // plus whatever frame the platform adds.
+  const int outer = form.frameGeometry().width();
+  ASSERT_GE(outer, 1225);
+  const int left = outer / 2 - 275 + 50;
+  EXPECT_EQ(form.BitBtn2->geometry(), QRect(left, 70, 550, 70));
+  EXPECT_EQ(form.BitBtn3->geometry(), QRect(left, 220, 550, 70));
+}
+
+TEST_F(MainWindow, HelpMemoHoldsItsFifteenLinesByteForByte) {
+  const QStringList lines = form.Memo1->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), kHelpMemoLines);
+  for (int i = 0; i < kHelpMemoLines; ++i) EXPECT_EQ(ToAnsi(lines[i]), Ansi(kHelpMemo[i])) << i;
+  EXPECT_EQ(ToAnsi(lines[6]).find("("), Ansi(kHelpMemo[6]).find("("));
+  EXPECT_NE(Ansi(kHelpMemo[8]).find(Ansi("（")), AnsiString::npos);
+}
+
+struct HandCase {
+  int item;
+  int modelLeft, boxLeft;
+};
+
+void PrintTo(const HandCase& c, std::ostream* os) { *os << (c.item == 0 ? "right hand" : "left hand"); }
+
+class Handedness : public MainWindow, public ::testing::WithParamInterface<HandCase> {};
+
+// A window 1280 × 800 outside: squares of 400, top 200, 40 apart around
+// x = 640.
+TEST_P(Handedness, PlacesModelAndWritingSquares) {
+  const QSize frame = form.frameGeometry().size() - form.size();
+  form.setGeometry(0, 0, 1280 - frame.width(), 800 - frame.height());
+  ASSERT_EQ(form.frameGeometry().size(), QSize(1280, 800));
+  form.PN->show();
+  form.WriteBox->show();
+  form.RadioGroup1->Item(GetParam().item)->click();  // runs FormResize
+  EXPECT_EQ(form.PN->geometry(), QRect(GetParam().modelLeft, 200, 400, 400));
+  EXPECT_EQ(form.WriteBox->geometry(), QRect(GetParam().boxLeft, 200, 400, 400));
+  EXPECT_TRUE(form.PN->isHidden());
+  EXPECT_TRUE(form.WriteBox->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Handedness,
+                         ::testing::Values(HandCase{0, 220, 660}, HandCase{1, 660, 220}));
+
+TEST_F(MainWindow, SwitchesShowAndHideTheirPanels) {
+  form.CheckBox2->click();
+  EXPECT_FALSE(form.Memo1->isHidden());
+  form.CheckBox2->click();
+  EXPECT_TRUE(form.Memo1->isHidden());
+  form.CheckBox3->click();
+  EXPECT_FALSE(form.Panel4->isHidden());
+  form.CheckBox4->click();
+  EXPECT_TRUE(form.Panel2->isHidden());
+  form.CheckBox4->click();
+  EXPECT_FALSE(form.Panel2->isHidden());
+}
+
+TEST_F(MainWindow, ReturnButtonAsksDrawingsToStopAndCloses) {
+  form.show();
+  form.Button1->click();
+  EXPECT_EQ(form.Tag, 1);
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace

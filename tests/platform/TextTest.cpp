@@ -1,0 +1,141 @@
+// CP932 conversion, whole numbers, time stamps, the random generator, and
+// file-name pieces that must not move a path.
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "platform/Guard.h"
+#include "platform/Random.h"
+#include "platform/TimeStamp.h"
+#include "support/FakePlatform.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pins the code page: these bytes differ between CP932 and plain Shift_JIS.
+TEST(Cp932, MapsTheBytesThatDistinguishItFromShiftJis) {
+  EXPECT_EQ(FromAnsi("\x81\x60"), QString(QChar(0xFF5E)));  // ～
+  EXPECT_EQ(FromAnsi("\x87\x40"), QString(QChar(0x2460)));  // ①
+  EXPECT_EQ(ToAnsi(QString(QChar(0xFF5E))), "\x81\x60");
+  EXPECT_EQ(ToAnsi(QString(QChar(0x2460))), "\x87\x40");
+  EXPECT_EQ(ToAnsi(QStringLiteral("画数")), "\x89\xE6\x90\x94");
+  EXPECT_EQ(ToAnsi(QStringLiteral("「＊」")), "\x81\x75\x81\x96\x81\x76");
+  EXPECT_EQ(ToAnsi(QStringLiteral("－")), "\x81\x7C");
+}
+
+TEST(Cp932, CharacterItCannotHoldBecomesQuestionMark) {
+  EXPECT_EQ(ToAnsi(QStringLiteral("a\u00E9b")), "a?b");
+  EXPECT_EQ(ToAnsi(QString::fromUtf8("漢\xF0\x9F\x98\x80字")), Ansi("漢") + "?" + Ansi("字"));
+  EXPECT_EQ(CharCount(Ansi("かんじ")), 3);
+}
+
+struct IntCase {
+  const char* text;
+  bool ok;
+  int value;
+};
+
+void PrintTo(const IntCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+const IntCase kIntCases[] = {
+    {"0", true, 0},           {"42", true, 42},
+    {"-7", true, -7},         {"+7", true, 7},
+    {"  12", true, 12},       {"2147483647", true, INT_MAX},
+    {"-2147483648", true, INT_MIN},
+    {"2147483648", false, 0}, {"", false, 0},
+    {"-", false, 0},          {"12 ", false, 0},
+    {"1.5", false, 0},        {"0x10", false, 0},
+    {"-", false, 0},          {"abc", false, 0},
+};
+
+class WholeNumber : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(WholeNumber, ConvertsOrRaisesTheConversionError) {
+  const IntCase& c = GetParam();
+  if (c.ok) {
+    EXPECT_EQ(StrToInt(c.text), c.value);
+    EXPECT_EQ(StrToInt(IntToStr(c.value)), c.value);
+  } else {
+    EXPECT_THROW(StrToInt(c.text), EConvertError);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeNumber, ::testing::ValuesIn(kIntCases));
+
+TEST(WholeNumber, ErrorNamesTheText) {
+  try {
+    StrToInt(Ansi("三"));
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("三")));
+  }
+}
+
+TEST(TimeStamp, IsTwoDigitYearMonthDayHourMinute) {
+  EXPECT_EQ(TimeStamp(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 59))), "24-0305-1407");
+  EXPECT_EQ(TimeStamp(QDateTime(QDate(2031, 12, 31), QTime(0, 0))), "31-1231-0000");
+  EXPECT_EQ(TimeStamp(QDateTime(QDate(2024, 1, 2), QTime(23, 5))), "24-0102-2305");
+}
+
+TEST(Random, IsTheClassicGeneratorOverZeroTo32767) {
+  TRandom random;
+  random.Seed(1);
+  // The first values of seed * 214013 + 2531011, bits 16 to 30.
+  EXPECT_EQ(random.Next(), 41);
+  EXPECT_EQ(random.Next(), 18467);
+  EXPECT_EQ(random.Next(), 6334);
+  TRandom again;
+  again.Seed(1700000000u);
+  TRandom same;
+  same.Seed(1700000000u);
+  for (int i = 0; i < 100; ++i) {
+    const int v = again.Next();
+    EXPECT_EQ(v, same.Next());
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, 32767);
+  }
+}
+
+struct PieceCase {
+  const char* piece;
+  bool unsafe;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* os) { *os << '"' << c.piece << '"'; }
+
+const PieceCase kPieces[] = {
+    {"たろう", false}, {"", false},     {"a.b", false},  {"...", false},
+    {"表", false},     // its second byte is 0x5C, which is not a backslash
+    {".", true},       {"..", true},    {"a/b", true},   {"a\\b", true},
+    {"../x", true},    {"a\tb", true},  {"a\nb", true},
+};
+
+class NamePiece : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(NamePiece, IsRefusedOnlyWhenItCouldMoveThePath) {
+  EXPECT_EQ(IsUnsafeNamePiece(Ansi(GetParam().piece)), GetParam().unsafe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NamePiece, ::testing::ValuesIn(kPieces));
+
+TEST(NamePiece, RefusalRaisesTheErrorOfTheFileUse) {
+  SetProgramFolder(QStringLiteral("/tmp/home"));
+  EXPECT_EQ(FileInFolder("結果", Ansi("a_書字.txt"), {Ansi("a")}, FileUse::Write),
+            QStringLiteral("/tmp/home/結果/a_書字.txt"));
+  EXPECT_THROW(FileInFolder("結果", Ansi(".._x.txt"), {Ansi("..")}, FileUse::Write), EFCreateError);
+  EXPECT_THROW(FileInFolder("traces", Ansi("../x.txt"), {Ansi("../x")}, FileUse::Read), EFOpenError);
+  SetProgramFolder(QString());
+}
+
+TEST(Guard, ReportsWhatAHandlerRaisesAndGoesOn) {
+  FakeDialogs dialogs;
+  EXPECT_TRUE(RunGuarded(dialogs, [] {}));
+  EXPECT_FALSE(RunGuarded(dialogs, [] { throw EConvertError(QStringLiteral("x")); }));
+  EXPECT_FALSE(RunGuarded(dialogs, [] { throw std::runtime_error("other"); }));
+  ASSERT_EQ(dialogs.errors.size(), 2u);
+  EXPECT_EQ(dialogs.errors[0], EConvertError(QStringLiteral("x")).Message());
+  EXPECT_EQ(dialogs.errors[1], QString());
+}
+
+}  // namespace
