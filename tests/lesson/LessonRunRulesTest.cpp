@@ -2,6 +2,8 @@
 // buttons' width and place, aid codes and copying a set into the log.
 #include "lesson/core/LessonRun.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, ButtonWidthTest,
                                          WidthCase{"Empty", 0, 550, 550},
                                          WidthCase{"OddBase_Chars17", 17, 551, 826},
                                          WidthCase{"NoBaseWidth", 17, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(ButtonWidth, OddByteDoesNotCountAsACharacter) {
   const AnsiString sixteenAndAByte = AnsiString(32, 'a') + 'b';

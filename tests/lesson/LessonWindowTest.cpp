@@ -8,6 +8,8 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"KanjiToReading_RepeatNotANumber", &TForm1::BitBtn4, "x", true},
                     GuardCase{"KanjiToSegments_RepeatNotANumber", &TForm1::BitBtn5, "x", false},
                     GuardCase{"ReadingToWriting_RepeatNotANumber", &TForm1::BitBtn8, "x", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LessonWindow, StartWithNeitherRegistrationNorSetAsksForBoth) {
   Start();
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, SetSize,
                                          RefusalCase{"FiveKanji_x4_Builds20", 5, "4", "", 20},
                                          RefusalCase{"NegativeRepeat_Refused", 2, "-1", "0以上", 2},
                                          RefusalCase{"RepeatZero_BuildsEmptySet", 2, "0", "", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct ScreenCase {
   const char* name;
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TaskScreen,
                                          ScreenCase{"ReadingToSegments", &TForm1::BitBtn6, 3, false},
                                          ScreenCase{"SegmentsToWriting", &TForm1::BitBtn7, 4, true},
                                          ScreenCase{"ReadingToWriting", &TForm1::BitBtn8, 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LessonWindow, EveryTaskButtonUsedStaysRed) {
   Register({kYama});
@@ -354,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, RecordedAidCode,
                                          AidCodeCase{"HideLastTwo", &TForm1::RadioButton2, 1},
                                          AidCodeCase{"HideLastOne", &TForm1::RadioButton4, 1},
                                          AidCodeCase{"None", &TForm1::RadioButton3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct WidthCase {
   const char* name;
@@ -391,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuestionButtons,
                                          WidthCase{"Both17", 17, 17, 825, 825},
                                          WidthCase{"Prompt17_Answer16", 17, 16, 825, 550},
                                          WidthCase{"Prompt16_Answer17", 16, 17, 550, 825}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LessonWindow, ButtonsNarrowAgainForAShortQuestion) {
   std::string longKanji;
@@ -436,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileDrawing,
                                          PressCase{"SegmentsToWriting", &TForm1::BitBtn7Click},
                                          PressCase{"ReadingToWriting", &TForm1::BitBtn8Click},
                                          PressCase{"ModelAgain", &TForm1::Button15Click}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // --- Writing tasks ------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include "platform/Errors.h"
 #include "Registration.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +24,6 @@ const char* LevelName(AidLevel level) {
     case AidLevel::None: return "None";
   }
   return "?";
-}
-
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
 }
 
 // --- Reading aid, masked by character --------------------------------------
@@ -61,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"TwoChars_HideLastTwo", "いぬ", AidLevel::HideLastTwo, "＊＊"},
         ReadingCase{"Empty_None", "", AidLevel::None, ""},
         ReadingCase{"Empty_HideLastOne", "", AidLevel::HideLastOne, "＊"}),
-    CaseName<ReadingCase>);
+    CaseName());
 
 // --- Segment aid, masked by segment ----------------------------------------
 
@@ -94,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SegmentCase{"One_None", {"やま"}, AidLevel::None, "「＊」"},
                     SegmentCase{"NoSegment_Full", {}, AidLevel::Full, ""},
                     SegmentCase{"NoSegment_HideLastOne", {}, AidLevel::HideLastOne, "「＊」"}),
-    CaseName<SegmentCase>);
+    CaseName());
 
 TEST(SegmentAid, MaskIsFullWidthAsteriskInCornerBrackets) {
   const AnsiString words[1] = {"A"};
@@ -138,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"NoSegment_HideLastTwo", {}, AidLevel::HideLastTwo, kWholeModelEnd},
                     RangeCase{"NoSegment_HideLastOne", {}, AidLevel::HideLastOne, kWholeModelEnd},
                     RangeCase{"NoSegment_None", {}, AidLevel::None, 1}),
-    CaseName<RangeCase>);
+    CaseName());
 
 // --- Set size ---------------------------------------------------------------
 
@@ -166,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SetSizeTest,
                                          SizeCase{"HugeRepeat_NoOverflow", INT_MAX, 6, true},
                                          SizeCase{"NegativeRepeat", -1, 2, true},
                                          SizeCase{"NegativeRepeat_NoKanji", -3, 0, true}),
-                         CaseName<SizeCase>);
+                         CaseName());
 
 TEST(SetSize, NegativeAndTooManyHaveTheirOwnMessages) {
   const QString tooMany = SetSizeRefusal(4, 6);
@@ -213,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TaskCase{"ReadingToSegments", 3, "やま", "たて:みぎ:「＊」", "たて:みぎ:ひだり:"},
                     TaskCase{"SegmentsToWriting", 4, "たて:みぎ:ひだり:", "山", "山"},
                     TaskCase{"ReadingToWriting", 5, "やま", "山", "山"}),
-    CaseName<TaskCase>);
+    CaseName());
 
 TEST(BuildItems, RepetitionsOutsideKanjiInside) {
   auto s = StateWith({kYama, kKawa});
