@@ -1,4 +1,17 @@
-// PENDING: stroke trace file reading and writing (replaced by the model/trace work).
+// The handwriting box's strokes to and from stroke trace files. The numbers
+// are taken as they stand: no scaling, no check against the box's size.
 #include "handwrite/THandwriteBox.h"
-void THandwriteBox::LoadStrokes(const QString&) {}
-void THandwriteBox::SaveStrokes(const QString&) {}
+#include "handwrite/core/StrokeTrace.h"
+
+void THandwriteBox::LoadStrokes(const QString& fileName) {
+  TStringList lines;
+  lines.LoadFromFile(fileName);
+  ReadStrokeTrace(lines, fileName, StrokeX, StrokeY, StrokeCount, PointCount, 1);
+}
+
+void THandwriteBox::SaveStrokes(const QString& fileName) {
+  // Only completed strokes: the slot of a stroke in progress is left out.
+  TStringList lines;
+  WriteStrokeTrace(lines, StrokeX, StrokeY, StrokeCount, PointCount);
+  lines.SaveToFile(fileName);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The stroke trace file: a trace as text, one number per line.
+//   line 1   "画数" (any text, even none, is accepted when reading)
+//   line 2   the number of strokes
+//   line 3   "点数" (any text, even none, is accepted when reading)
+//   then, stroke by stroke: its number of points, then for each point its
+//   x on one line and its y on the next.
+// The handwriting box stores its strokes this way (responses and writing
+// records), and the model of each kanji comes in the same layout in units
+// of 1/15 pixel.
+#include "app/core/LessonState.h"
+#include "platform/StringList.h"
+
+#include <QString>
+
+// Fills a trace from the lines of a file. Each coordinate is divided by
+// `divisor` (truncating toward zero) as it is read: 1 for responses, 15 for
+// model traces. Lines after the last one needed are ignored.
+// Errors, each raised at the line that causes it, with everything read
+// before it left stored:
+//   a missing line: EListError; a line that is not a whole number:
+//   EConvertError; more than 16 strokes or more than 1000 points in a
+//   stroke: ECapacityError naming the limit and fileName, raised before
+//   that count is stored.
+// A negative count is stored as 0: no strokes, or no points for that stroke.
+void ReadStrokeTrace(const TStringList& lines, const QString& fileName, int x[][kMaxPoints],
+                     int y[][kMaxPoints], int& strokeCount, int pointCount[], int divisor);
+
+// The lines of a trace file for strokes 0 .. strokeCount - 1.
+void WriteStrokeTrace(TStringList& lines, const int x[][kMaxPoints], const int y[][kMaxPoints],
+                      int strokeCount, const int pointCount[]);
