@@ -8,6 +8,7 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include "CaseName.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,17 @@ void WriteModel(const TempHome& home, const char* kanji, int strokes) {
     }
   }
   home.WriteLines(QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji)), lines);
+}
+
+// The shipped catalogue and dictionary, which start-up loads (the shipped
+// model traces are not needed: the tests write their own).
+bool CopyStartupFiles(const TempHome& home) {
+  for (const char* name : {"小学校漢字.csv", "KDic.txt"}) {
+    const QString file = QStringLiteral("traces/") + QString::fromUtf8(name);
+    QFile shipped(SourcePath(file));
+    if (shipped.open(QIODevice::ReadOnly)) home.Write(file, shipped.readAll());
+  }
+  return true;
 }
 
 int ModelStrokesOf(const AnsiString& kanji) {
@@ -63,7 +75,8 @@ class LessonWindow : public testing::Test {
   QString Caption(QAbstractButton* button) const { return button->text(); }
 
   TestPlatform tp;
-  TempHome home{true};
+  TempHome home;
+  bool startupFiles = CopyStartupFiles(home);
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>(tp.platform);
 };
 
