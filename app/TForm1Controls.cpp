@@ -35,6 +35,17 @@ TLabel* Label(QWidget* parent, const char* caption, int l, int t, int font = 0) 
   return Place(label, l, t);
 }
 
+// Lowers the font of a button until its caption fits its width.
+void ShrinkToFit(QPushButton* button) {
+  QFont font = button->font();
+  while (font.pixelSize() > 8 &&
+         QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - 4) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  button->setFont(font);
+  button->setStyleSheet(QStringLiteral("padding: 0px;"));
+}
+
 TComboBox* Combo(QWidget* parent, int l, int t, int w, int h, int font = 0) {
   auto* combo = new TComboBox(parent);
   combo->setEditable(true);
@@ -112,6 +123,8 @@ void TForm1::CreateControls() {
   Panel1->setFont(PixelFont(15));
   Panel1->hide();
   Button11 = Button(Panel1, "リスト指定のクリア　", 15, 6, 106, 18, 12);
+  // Ten full-width characters do not fit 106 pixels at 12: shrink to fit.
+  ShrinkToFit(Button11);
   Label12 = Label(Panel1, "1年～6年漢字", 156, 6);
   Label13 = Label(Panel1, "確定漢字：", 382, 3);
   Label14 = Label(Panel1, "直接", 421, 27, 11);
@@ -149,7 +162,8 @@ void TForm1::CreateControls() {
   Label6 = Label(Panel1, "児名", 229, 115);
   Edit9 = Edit(Panel1, 264, 110, 177, 26);
   Button12 = Button(Panel1, "一括記録", 447, 116, 66, 20, 12);
-  Label19 = Label(Panel1, "読込に基づき指導", 8, 116);
+  // Smaller than the panel's font, so it ends before the load button.
+  Label19 = Label(Panel1, "読込に基づき指導", 8, 116, 12);
   BitBtn9 = Button(Panel1, "登録情報の読込", 122, 112, 105, 25, 15);
   SetFontColor(BitBtn9, clBlue);
   Label11 = Label(Panel1, "", 382, 20);

@@ -5,7 +5,9 @@
 // Every member starts at zero or empty.
 #include "platform/Ansi.h"
 
-constexpr int kMaxStrokes = 16;
+// Strokes a trace holds. The school kanji have up to 20 strokes (護, 議,
+// 競 ...); the rest leaves room for a few extra strokes a child may write.
+constexpr int kMaxStrokes = 24;
 constexpr int kMaxPoints = 1000;
 constexpr int kGrades = 6;
 constexpr int kCatalogRows = 210;

@@ -19,9 +19,9 @@
 // Errors, each raised at the line that causes it, with everything read
 // before it left stored:
 //   a missing line: EListError; a line that is not a whole number:
-//   EConvertError; more than 16 strokes or more than 1000 points in a
-//   stroke: ECapacityError naming the limit and fileName, raised before
-//   that count is stored.
+//   EConvertError; more strokes than a trace holds (kMaxStrokes) or more
+//   than 1000 points in a stroke: ECapacityError naming the limit and
+//   fileName, raised before that count is stored.
 // A negative count is stored as 0: no strokes, or no points for that stroke.
 void ReadStrokeTrace(const TStringList& lines, const QString& fileName, int x[][kMaxPoints],
                      int y[][kMaxPoints], int& strokeCount, int pointCount[], int divisor);

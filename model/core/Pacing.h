@@ -36,6 +36,6 @@ PaceChoice ChoosePace(double acc, const PaceUnits& units);
 double SquaredStep(int x0, int y0, int x1, int y1);
 
 // How many strokes, from slot 0, a drawing of the range first .. end - 1
-// draws: end - first, but no more than the trace holds, nor than its 16
+// draws: end - first, but no more than the trace holds, nor than its
 // slots, nor fewer than none.
 int StrokesInRange(int strokeCount, int first, int end);

@@ -145,3 +145,27 @@ TEST_F(MainWindow, ReturnButtonAsksDrawingsToStopAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start-up whose catalogue is missing: the error is reported, the window
+// still opens, and the steps after the catalogue load are not done.
+TEST(StartUp, MissingCatalogueEndsStartUpAtThatStep) {
+  TestPlatform tp;
+  TempHome home;  // no traces at all
+  TForm1 form(tp.platform);
+  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
+  EXPECT_TRUE(tp.dialogs.errors[0].contains(QStringLiteral("小学校漢字.csv")));
+  EXPECT_EQ(form.ModelBase, 260);   // done before the load
+  ASSERT_NE(form.WriteBox, nullptr);
+  EXPECT_NE(form.GradeList[5], nullptr);
+  EXPECT_EQ(form.SegLabel[5], form.Label10);
+  EXPECT_EQ(form.DictCount, 0);     // the dictionary load did not run
+  EXPECT_EQ(form.PromptWidth, 0);   // nor did the later steps
+  EXPECT_EQ(form.Memo1->toPlainText(), QString());
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace

@@ -149,16 +149,16 @@ TEST_F(HandwriteBox, PointsPastAThousandAreDrawnButNotStored) {
   EXPECT_NE(Display(10 + 1099 % 300 - 1, 10 + 1099 / 300 * 20), kWhite);
 }
 
-TEST_F(HandwriteBox, SeventeenthStrokeIsDrawnButNotStored) {
+TEST_F(HandwriteBox, StrokePastTheCapacityIsDrawnButNotStored) {
   Make(384, 384);
   Pen pen(box->PaintBox);
-  for (int s = 0; s < 16; ++s) pen.Stroke({10, 10 + s * 20}, {60, 10 + s * 20});
-  EXPECT_EQ(box->StrokeCount, 16);
-  const int xBefore = box->StrokeX[15][0];
+  for (int s = 0; s < kMaxStrokes; ++s) pen.Stroke({10, 10 + s * 14}, {60, 10 + s * 14});
+  EXPECT_EQ(box->StrokeCount, kMaxStrokes);
+  const int xBefore = box->StrokeX[kMaxStrokes - 1][0];
   pen.Stroke({200, 50}, {300, 50});
   pen.Stroke({200, 90}, {300, 90});
-  EXPECT_EQ(box->StrokeCount, 16);
-  EXPECT_EQ(box->StrokeX[15][0], xBefore);
+  EXPECT_EQ(box->StrokeCount, kMaxStrokes);
+  EXPECT_EQ(box->StrokeX[kMaxStrokes - 1][0], xBefore);
   EXPECT_EQ(Display(250, 50), kBlack);
   EXPECT_EQ(Backing(250, 90), kBlack);
 }

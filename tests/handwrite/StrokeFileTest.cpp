@@ -50,11 +50,11 @@ TEST_F(StrokeFile, EmptyBoxSavesThreeLinesAndLoadsBackEmpty) {
 }
 
 TEST_F(StrokeFile, SaveThenLoadGivesTheSameStrokesPointForPoint) {
-  // Sixteen strokes of 1000 points, the whole capacity, with coordinates of
-  // every sign and size.
+  // Every stroke slot filled, the first with 1000 points, with coordinates
+  // of every sign and size.
   box->StrokeCount = kMaxStrokes;
   for (int s = 0; s < kMaxStrokes; ++s) {
-    box->PointCount[s] = kMaxPoints - s * 61;
+    box->PointCount[s] = kMaxPoints - s * 37;
     for (int j = 0; j < box->PointCount[s]; ++j) {
       box->StrokeX[s][j] = (s * 7919 + j * 104729) % 4001 - 2000;
       box->StrokeY[s][j] = j % 3 == 0 ? INT_MIN + s : INT_MAX - j;
@@ -185,6 +185,9 @@ TEST_P(BadFile, RaisesAndKeepsWhatWasRead) {
   EXPECT_EQ(box->PointCount[1], c.pointCount1);
 }
 
+const std::string kTooManyStrokes = std::to_string(kMaxStrokes + 1);
+const std::string kAllStrokes = std::to_string(kMaxStrokes);
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFile,
     ::testing::Values(
@@ -195,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"short_after_an_x", {"画数", "2", "点数", "2", "10", "20", "13"}, Raised::List, 2, 2, 10, 20, 7},
         BadCase{"x_not_a_number", {"画数", "1", "点数", "2", "1O", "20"}, Raised::Convert, 1, 2, 99, 98, 7},
         BadCase{"y_not_a_number", {"画数", "1", "点数", "2", "10", "20 "}, Raised::Convert, 1, 2, 10, 98, 7},
-        BadCase{"seventeen_strokes", {"画数", "17", "点数"}, Raised::Capacity, 5, 7, 99, 98, 7},
+        BadCase{"one_stroke_more_than_a_trace_holds", {"画数", kTooManyStrokes.c_str(), "点数"}, Raised::Capacity, 5, 7, 99, 98, 7},
         BadCase{"stroke_of_1001_points", {"画数", "2", "点数", "1", "10", "20", "1001"}, Raised::Capacity, 2, 1, 10, 20, 7},
-        BadCase{"sixteen_strokes_fit_but_are_missing", {"画数", "16", "点数", "1000"}, Raised::List, 16, 1000, 99, 98, 7}),
+        BadCase{"full_capacity_fits_but_lines_are_missing", {"画数", kAllStrokes.c_str(), "点数", "1000"}, Raised::List, kMaxStrokes, 1000, 99, 98, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

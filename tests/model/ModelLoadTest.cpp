@@ -99,8 +99,9 @@ TEST_F(FailedModelLoad, NonNumericLineRaisesTheConversionError) {
   EXPECT_EQ(form.ModelX[0][0], 130);
 }
 
-TEST_F(FailedModelLoad, MoreThan16StrokesIsRefusedBeforeTheCountIsStored) {
-  home.WriteLines("traces/林.txt", ModelFile({"17"}));
+TEST_F(FailedModelLoad, MoreStrokesThanATraceHoldsIsRefusedBeforeTheCountIsStored) {
+  const std::string tooMany = std::to_string(kMaxStrokes + 1);
+  home.WriteLines("traces/林.txt", ModelFile({tooMany.c_str()}));
   EXPECT_THROW(form.LoadModel(Ansi("林"), 520), ECapacityError);
   EXPECT_EQ(form.ModelStrokeCount, 1);
 }

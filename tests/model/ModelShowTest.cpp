@@ -3,6 +3,8 @@
 #include "model/ModelTestSupport.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
+
 namespace {
 
 class ModelShow : public ModelWindow {
@@ -176,6 +178,30 @@ TEST_F(ModelShow, ModelLoadedDuringADrawingIsDrawnInFullAndTheFirstGoesOn) {
   EXPECT_EQ(Sleeps(), Pauses({{10}, {10}, {10}}));
   EXPECT_EQ(form.ModelStrokeCount, 1);
   EXPECT_EQ(form.DrawingDepth, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedModel, KanjiOfTwentyStrokesIsDrawnInFull) {
+  TestPlatform tp;
+  TempHome home(true);
+  TForm1 form(tp.platform);
+  form.PN->setGeometry(0, 0, 384, 384);
+  form.PB->setGeometry(0, 0, 384, 384);
+  form.QuestionAid[0] = Ansi("議");
+  form.QuestionModelFrom[0] = 1;
+  form.QuestionModelTo[0] = 21;
+  form.ShowModel(0);
+  ASSERT_EQ(form.ModelStrokeCount, 20);
+  EXPECT_EQ(std::count(tp.pacer.sleeps.begin(), tp.pacer.sleeps.end(), 400), 20);
+  EXPECT_EQ(tp.pacer.processCalls, 20);
+  for (int s = 0; s < form.ModelStrokeCount; ++s)
+    for (int j = 0; j < form.ModelPointCount[s]; ++j) {
+      ASSERT_GE(std::min(form.ModelX[s][j], form.ModelY[s][j]), 0);
+      ASSERT_LT(std::max(form.ModelX[s][j], form.ModelY[s][j]), 384);
+    }
 }
 
 }  // namespace

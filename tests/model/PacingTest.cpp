@@ -96,7 +96,8 @@ TEST_P(StrokeRange, StopsAtTheTraceAndItsSlots) {
 INSTANTIATE_TEST_SUITE_P(Ranges, StrokeRange,
                          ::testing::Values(RangeCase{5, 1, 6, 5}, RangeCase{5, 1, 3, 2},
                                            RangeCase{5, 1, 1, 0}, RangeCase{2, 1, 9, 2},
-                                           RangeCase{16, 1, 40, 16}, RangeCase{3, 1, 0, 0},
+                                           RangeCase{kMaxStrokes, 1, 40, kMaxStrokes},
+                                           RangeCase{kMaxStrokes + 6, 1, 40, kMaxStrokes}, RangeCase{3, 1, 0, 0},
                                            RangeCase{0, 1, 5, 0}));
 
 }  // namespace

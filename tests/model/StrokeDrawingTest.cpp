@@ -121,7 +121,7 @@ TEST_F(Drawing, RangePastTheTraceStopsAtItsStrokeCount) {
   EXPECT_EQ(PixelAt(image, 25, 90), qRgb(255, 255, 255));
 }
 
-TEST_F(Drawing, SixteenStrokesAtMostWhateverTheRange) {
+TEST_F(Drawing, EverySlotAtMostWhateverTheRange) {
   for (int s = 0; s < kMaxStrokes; ++s) trace.Stroke({{10, 10 + 20 * s}, {40, 10 + 20 * s}});
   Draw(1, 40);
   EXPECT_EQ(tp.pacer.processCalls, kMaxStrokes);

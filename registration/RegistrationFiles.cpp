@@ -1,0 +1,40 @@
+// "一括記録" records the registration to a new file in data/;
+// "登録情報の読込" loads one back and makes it usable for lessons.
+#include "app/TForm1.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "platform/TimeStamp.h"
+#include "registration/core/RegistrationFile.h"
+
+void TForm1::Button12Click() {
+  const AnsiString name = TextOf(Edit9);
+  if (name.empty()) {
+    platform().dialogs.ShowMessage(QStringLiteral("対象の名前を指定して下さい\n"));
+    return;
+  }
+  if (!AllReadingsSet(*this)) {
+    platform().dialogs.ShowMessage(QStringLiteral("読み未設定の漢字があります\n"));
+    return;
+  }
+  const QString path = RegistrationFilePath(*this, name, TimeStamp(platform().clock.Now()));
+  TStringList file;
+  for (const AnsiString& line : RegistrationLines(*this, name)) file.Add(line);
+  file.SaveToFile(path);
+}
+
+void TForm1::BitBtn9Click() {
+  OpenDialog1.InitialDir = ProgramPath("data");
+  QString chosen;
+  if (!platform().dialogs.OpenFile(OpenDialog1.InitialDir, OpenDialog1.Filter, chosen)) return;
+  OpenDialog1.FileName = chosen;
+  TStringList lines;
+  lines.LoadFromFile(OpenDialog1.FileName);
+  SetText(Edit9, lines[0]);
+  ReadRegistration(*this, lines);
+  ListBox2->clear();
+  for (int k = 0; k < SelectedCount; ++k) ListBox2->addItem(FromAnsi(SelectedKanji[k]));
+  if (ListBox2->count() == 0) throw EListError(0);
+  ListBox2->setCurrentRow(0);
+  ListBox2Click();
+  RegistrationLoaded = 1;
+}
