@@ -15,7 +15,7 @@ enum class AidLevel {
   None,         // 応答補助　なし
 };
 
-// One past the last stroke of a model "drawn whole": past the 16 strokes a
+// One past the last stroke of a model "drawn whole": past every stroke a
 // trace can hold, so the drawing stops at the loaded model's stroke count.
 // Used for a kanji registered with no segment.
 constexpr int kWholeModelEnd = kMaxStrokes + 1;
