@@ -532,15 +532,51 @@ TEST_F(WritingSet, ModelAgainDrawsTheQuestionOnScreen) {
   EXPECT_EQ(form->QuestionIndex, 2);
 }
 
-TEST_F(WritingSet, ModelRangeFollowsTheAidLevel) {
-  Register({kKi});
-  form->RadioButton4->setChecked(true);  // hide last one: strokes 1 and 2
+struct DrawnCase {
+  const char* name;
+  Registered kanji;
+  TRadioButton* TForm1::*level;
+  int strokesDrawn;
+};
+void PrintTo(const DrawnCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnStrokes : public WritingSet, public testing::WithParamInterface<DrawnCase> {};
+
+// Each stroke drawn begins with a 400 ms pause.
+TEST_P(DrawnStrokes, TheAidLevelHidesTheLastSegments) {
+  const DrawnCase& c = GetParam();
+  Register({c.kanji});
+  (form.get()->*c.level)->setChecked(true);
   Build(form->BitBtn7, "1");
-  EXPECT_EQ(form->QuestionModelFrom[0], 1);
-  EXPECT_EQ(form->QuestionModelTo[0], 3);
+  tp.pacer.sleeps.clear();
+  Start();
+  ASSERT_TRUE(tp.dialogs.errors.empty());
+  EXPECT_EQ(std::count(tp.pacer.sleeps.begin(), tp.pacer.sleeps.end(), 400), c.strokesDrawn);
+}
+
+const Registered kKiNoSegment{"木", "き", {}, {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DrawnStrokes,
+    testing::Values(DrawnCase{"Full", kKi, &TForm1::RadioButton1, 4},
+                    DrawnCase{"HideLastTwo", kKi, &TForm1::RadioButton2, 1},
+                    DrawnCase{"HideLastOne", kKi, &TForm1::RadioButton4, 2},
+                    DrawnCase{"None", kKi, &TForm1::RadioButton3, 0},
+                    // No segment registered: the whole model, or none.
+                    DrawnCase{"NoSegment_Full", kKiNoSegment, &TForm1::RadioButton1, 4},
+                    DrawnCase{"NoSegment_HideLastTwo", kKiNoSegment, &TForm1::RadioButton2, 4},
+                    DrawnCase{"NoSegment_HideLastOne", kKiNoSegment, &TForm1::RadioButton4, 4},
+                    DrawnCase{"NoSegment_None", kKiNoSegment, &TForm1::RadioButton3, 0}),
+    CaseName());
+
+TEST_F(WritingSet, SegmentWordsPromptTheWriting) {
+  Register({kKi});
+  Build(form->BitBtn7, "1");
   EXPECT_EQ(Caption(form->BitBtn2), QStringLiteral("-"));
   Start();
   EXPECT_EQ(Caption(form->BitBtn2), QStringLiteral("よこ:たて:はらい:"));
+  EXPECT_TRUE(form->BitBtn3->isHidden());
+  EXPECT_EQ(Caption(form->BitBtn3), QStringLiteral("木"));
 }
 
 TEST_F(WritingSet, StartPressedDuringTheDrawingIsRefused) {
