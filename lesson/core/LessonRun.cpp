@@ -1,0 +1,50 @@
+#include "lesson/core/LessonRun.h"
+
+#include "platform/Convert.h"
+
+AnsiString SetProgressText(int count, int shown) {
+  return IntToStr(count) + Ansi(" 問中") + IntToStr(shown) + Ansi(" 問");
+}
+
+AnsiString ShownProgressText(int shown, int count) {
+  return IntToStr(shown) + " /  " + IntToStr(count);
+}
+
+int QuestionButtonWidth(const AnsiString& text, int promptWidth) {
+  return CharCount(text) > 16 ? promptWidth * 3 / 2 : promptWidth;
+}
+
+int QuestionButtonLeft(int windowOuterWidth, int buttonWidth) {
+  return windowOuterWidth / 2 - buttonWidth / 2 + 50;
+}
+
+int AidCode(AidLevel level) {
+  switch (level) {
+    case AidLevel::Full: return 0;
+    case AidLevel::HideLastTwo:
+    case AidLevel::HideLastOne: return 1;
+    case AidLevel::None: return 2;
+  }
+  return 0;
+}
+
+bool RecordSet(LessonState& s, int aidCode) {
+  if (s.LogSetCount >= kMaxLoggedSets) return false;
+  const int row = s.LogSetCount;
+  s.LogAidLevel[row] = aidCode;
+  s.LogTaskType[row] = s.TaskType;
+  s.LogQuestionCount[row] = s.QuestionCount;
+  for (int p = 0; p < s.QuestionCount; ++p) {
+    s.LogScore[row][p] = s.QuestionScore[p];
+    s.LogPrompt[row][p] = s.ScoredPrompt[p];
+    s.LogAid[row][p] = s.ScoredAid[p];
+  }
+  if (IsWritingTask(s.TaskType)) {
+    for (int p = 0; p < s.QuestionCount; ++p) {
+      s.LogWritingSaved[row][p] = s.WritingSaved[p];
+      s.LogWritingFile[row][p] = s.WritingFile[p];
+    }
+  }
+  s.LogSetCount = row + 1;
+  return true;
+}

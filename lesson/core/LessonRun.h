@@ -1,0 +1,26 @@
+#pragma once
+// Rules of the lesson run that need no widget: the progress texts, the
+// width and place of the question buttons, and copying a finished set into
+// the results log.
+#include "app/core/LessonState.h"
+#include "lesson/core/QuestionSet.h"
+
+// Progress on the scoring panel: "12 問中3 問" (n questions, i shown).
+AnsiString SetProgressText(int count, int shown);
+// Progress at the top of the window: "3 /  12".
+AnsiString ShownProgressText(int shown, int count);
+
+// A question button is widened by half for a text above 16 characters.
+int QuestionButtonWidth(const AnsiString& text, int promptWidth);
+// Left edge that puts a button's centre 50 pixels right of the window's.
+int QuestionButtonLeft(int windowOuterWidth, int buttonWidth);
+
+// The aid code kept in the results log: 0 full display, 1 hidden segments
+// (both hiding levels), 2 no aid.
+int AidCode(AidLevel level);
+
+// Copies the current set (task type, question count, scores, captured
+// captions and, for the writing tasks, the handwriting marks) into the next
+// row of the results log. False, with nothing copied, when the log already
+// holds its 30 sets.
+bool RecordSet(LessonState& state, int aidCode);
