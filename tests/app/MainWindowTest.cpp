@@ -13,7 +13,8 @@ namespace {
 class MainWindow : public ::testing::Test {
  protected:
   TestPlatform tp;
-  TempHome home{true};
+  TempHome home;
+  bool startupFiles = (home.CopyStartupFiles(), true);
   TForm1 form{tp.platform};
 };
 

@@ -36,17 +36,6 @@ void WriteModel(const TempHome& home, const char* kanji, int strokes) {
   home.WriteLines(QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji)), lines);
 }
 
-// The shipped catalogue and dictionary, which start-up loads (the shipped
-// model traces are not needed: the tests write their own).
-bool CopyStartupFiles(const TempHome& home) {
-  for (const char* name : {"小学校漢字.csv", "KDic.txt"}) {
-    const QString file = QStringLiteral("traces/") + QString::fromUtf8(name);
-    QFile shipped(SourcePath(file));
-    if (shipped.open(QIODevice::ReadOnly)) home.Write(file, shipped.readAll());
-  }
-  return true;
-}
-
 int ModelStrokesOf(const AnsiString& kanji) {
   if (kanji == Ansi("山")) return 3;
   if (kanji == Ansi("木")) return 4;
@@ -76,7 +65,7 @@ class LessonWindow : public testing::Test {
 
   TestPlatform tp;
   TempHome home;
-  bool startupFiles = CopyStartupFiles(home);
+  bool startupFiles = (home.CopyStartupFiles(), true);
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>(tp.platform);
 };
 

@@ -22,6 +22,13 @@ TempHome::TempHome(bool withShippedTraces) {
     QFile::copy(shipped.filePath(name), root.filePath(QStringLiteral("traces/") + name));
 }
 
+void TempHome::CopyStartupFiles() const {
+  for (const char* name : {"小学校漢字.csv", "KDic.txt"}) {
+    const QString file = QStringLiteral("traces/") + QString::fromUtf8(name);
+    QFile::copy(SourcePath(file), Path(file));
+  }
+}
+
 TempHome::~TempHome() { SetProgramFolder(QString()); }
 
 QString TempHome::Path(const QString& relative) const { return dir_.path() + '/' + relative; }

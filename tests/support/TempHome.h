@@ -15,6 +15,10 @@ class TempHome {
   explicit TempHome(bool withShippedTraces = false);
   ~TempHome();
 
+  // Copies only the shipped catalogue and dictionary, which start-up loads;
+  // much cheaper than all the model traces.
+  void CopyStartupFiles() const;
+
   QString Path(const QString& relative) const;  // e.g. Path("結果/x.txt")
   void Write(const QString& relative, const QByteArray& bytes) const;
   // Writes CP932 lines ended by CR LF.
