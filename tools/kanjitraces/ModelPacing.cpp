@@ -1,31 +1,36 @@
 #include "ModelPacing.h"
 
+#include "model/core/ModelScale.h"
+#include "model/core/Pacing.h"
+
+// Both functions use the program's own loading and pacing rules, so what
+// the tool shows and measures is what the lesson will draw.
+
 std::vector<std::vector<TracePoint>> ScaleForPanel(const std::vector<TraceStroke>& trace, int width) {
-  const double scale = double(width) / 260;
   std::vector<std::vector<TracePoint>> scaled;
   for (const TraceStroke& stroke : trace) {
     std::vector<TracePoint> points;
-    for (const TracePoint& p : stroke) points.push_back({int((p.x / 15) * scale), int((p.y / 15) * scale)});
+    for (const TracePoint& p : stroke)
+      points.push_back({ScaleModelCoordinate(p.x / kModelUnitsPerPixel, width),
+                        ScaleModelCoordinate(p.y / kModelUnitsPerPixel, width)});
     scaled.push_back(std::move(points));
   }
   return scaled;
 }
 
 std::vector<PacedStroke> PaceModel(const std::vector<TraceStroke>& trace, int width) {
-  const int u = width / 260;
-  const int b = 10 * u;
-  const double t = width / 15;
+  const PaceUnits units = PaceUnitsFor(width);
   TColor pen = clBlack;
   std::vector<PacedStroke> paced;
   for (std::vector<TracePoint>& points : ScaleForPanel(trace, width)) {
     PacedStroke stroke;
     double acc = 0;
     for (size_t j = 1; j < points.size(); ++j) {
-      const double dx = points[j].x - points[j - 1].x, dy = points[j].y - points[j - 1].y;
-      acc += dx * dx + dy * dy;
-      if (acc >= double(u * u)) {
-        pen = acc < 0.5 * t ? clRed : acc < t ? clDarkRed : clBlack;
-        stroke.pauseMs += acc < t ? int(b + b * (t - acc) / t) : b;
+      acc += SquaredStep(points[j - 1].x, points[j - 1].y, points[j].x, points[j].y);
+      if (ColourDue(acc, units)) {
+        const PaceChoice choice = ChoosePace(acc, units);
+        pen = choice.color;
+        stroke.pauseMs += choice.pauseMs;
         acc = 0;
       }
       stroke.colours.push_back(pen);
