@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <unistd.h>
+
 const AnsiString& TStringList::operator[](int index) const {
   if (index < 0 || index >= Count()) throw EListError(index);
   return items_[size_t(index)];
@@ -19,11 +22,36 @@ void TStringList::LoadFromFile(const QString& path) {
   items_ = SplitFileText(bytes);
 }
 
+namespace {
+
+// Forces the written bytes onto the disk. A file system that cannot sync
+// this kind of file (EINVAL) has nothing to report; any other failure means
+// the bytes may never reach the disk.
+bool SyncToDisk(QSaveFile& file) {
+  int result;
+  do result = ::fsync(file.handle());
+  while (result != 0 && errno == EINTR);
+  return result == 0 || errno == EINVAL;
+}
+
+}  // namespace
+
 void TStringList::SaveToFile(const QString& path) const {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(path);
   const QByteArray bytes = JoinFileText(items_);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw EFCreateError(path);
+  // Qt holds up to 16 KB in its own buffer, and commit() renames the
+  // temporary file over the target even when its last flush failed (a full
+  // disk): so flush and sync here and check both, and commit only a file
+  // that is wholly on the disk. Otherwise the temporary file is dropped and
+  // the earlier file stays as it was.
+  const bool written = file.write(bytes) == bytes.size() && file.flush() &&
+                       file.error() == QFileDevice::NoError && SyncToDisk(file);
+  if (!written) {
+    file.cancelWriting();
+    throw EFCreateError(path);
+  }
+  if (!file.commit()) throw EFCreateError(path);
 }
 
 AnsiString TStringList::CommaText() const { return ToCommaText(items_); }

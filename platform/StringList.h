@@ -18,8 +18,10 @@ class TStringList {
 
   // Reads the whole file (EFOpenError when it cannot be read).
   void LoadFromFile(const QString& path);
-  // Writes the whole file through a temporary file renamed over the target,
-  // so a failed write leaves any earlier file intact (EFCreateError).
+  // Writes the whole file through a temporary file renamed over the target
+  // once every byte is written, flushed and synced, so a failed write (a
+  // full disk, a failed sync or rename) leaves any earlier file intact and
+  // no temporary file behind, and raises EFCreateError.
   void SaveToFile(const QString& path) const;
 
   AnsiString CommaText() const;
