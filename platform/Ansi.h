@@ -10,7 +10,12 @@ using AnsiString = std::string;
 
 // Unicode -> CP932. A character that CP932 cannot hold becomes '?'.
 AnsiString ToAnsi(const QString& text);
-// CP932 -> Unicode. Invalid bytes become U+FFFD.
+// CP932 -> Unicode. Each invalid character becomes one U+FFFD: a pair
+// with no character, a byte that starts none (80, A0, FD-FF), a lead byte
+// whose next byte cannot follow it (that byte is then read on its own) and
+// a lead byte at the very end. Qt's table swaps three control codes
+// against Windows (1A -> U+001C, 1C -> U+007F, 7F -> U+001A); ToAnsi swaps
+// them back, so the bytes survive a round trip.
 QString FromAnsi(const AnsiString& text);
 // A UTF-8 literal from the source code as CP932 bytes: Ansi("画数").
 AnsiString Ansi(const char* utf8);

@@ -22,7 +22,8 @@ bool IsUnsafeNamePiece(const AnsiString& piece);
 // Path of a file in one of the program's folders, made of name pieces in
 // CP932. Every piece from outside the program (a child's name, a kanji)
 // is passed in `outsidePieces`; an unsafe one raises EFCreateError (for a
-// file to be written) or EFOpenError (to be read), before any file access.
+// file to be written) or EFOpenError (to be read), before any file access;
+// so does a name that, decoded whole, holds such a character.
 enum class FileUse { Read, Write };
 QString FileInFolder(const char* folderUtf8, const AnsiString& fileName,
                      std::initializer_list<AnsiString> outsidePieces, FileUse use);

@@ -11,6 +11,9 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Pins the code page: these bytes differ between CP932 and plain Shift_JIS.
@@ -28,6 +31,60 @@ TEST(Cp932, CharacterItCannotHoldBecomesQuestionMark) {
   EXPECT_EQ(ToAnsi(QStringLiteral("a\u00E9b")), "a?b");
   EXPECT_EQ(ToAnsi(QString::fromUtf8("漢\xF0\x9F\x98\x80字")), Ansi("漢") + "?" + Ansi("字"));
   EXPECT_EQ(CharCount(Ansi("かんじ")), 3);
+}
+
+// Every invalid character shows as one U+FFFD, wherever it stands; valid
+// characters around it come through unchanged.
+struct DecodeCase {
+  const char* name;
+  const char* bytes;
+  std::vector<char16_t> text;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
+const DecodeCase kDecodeCases[] = {
+    {"ascii", "a\\", {u'a', u'\\'}},
+    {"pair", "\x82\xA0" "a", {0x3042, u'a'}},
+    {"half-width katakana", "\xA5", {0xFF65}},
+    {"user-defined area", "\xF0\x40", {0xE000}},
+    {"lone lead byte at the end", "a\x81", {u'a', 0xFFFD}},
+    {"lead byte alone", "\x81", {0xFFFD}},
+    {"lead byte after a pair", "\x81\x40\x81", {0x3000, 0xFFFD}},
+    {"lead byte before a space", "\x81 a", {0xFFFD, u' ', u'a'}},
+    {"lead byte before a line feed", "\x81\n", {0xFFFD, u'\n'}},
+    {"lead byte before 7F", "\x81\x7F", {0xFFFD, 0x001A}},  // 7F: Qt's swap, see Ansi.h
+    {"byte 80", "a\x80" "b", {u'a', 0xFFFD, u'b'}},
+    {"byte A0", "\xA0", {0xFFFD}},
+    {"byte FD", "\xFD", {0xFFFD}},
+    {"byte FE", "\xFE", {0xFFFD}},
+    {"byte FF", "\xFF", {0xFFFD}},
+    {"unassigned pair", "\x85\x40", {0xFFFD}},
+    {"unassigned pair between kana", "\x82\xA0\xEB\x40\x82\xA0", {0x3042, 0xFFFD, 0x3042}},
+    {"lead byte taking a lead byte", "\x81\x81\x5C", {0xFF1D, u'\\'}},
+};
+
+class Decode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Decode, ShowsEachInvalidCharacterAsOneReplacementCharacter) {
+  const DecodeCase& c = GetParam();
+  const QString expected = QString::fromUtf16(c.text.data(), qsizetype(c.text.size()));
+  EXPECT_EQ(FromAnsi(c.bytes), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Decode, ::testing::ValuesIn(kDecodeCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST(Cp932, ControlCodesSurviveTheRoundTrip) {
+  for (int b = 1; b < 0x80; ++b) {
+    const AnsiString byte(1, char(b));
+    EXPECT_EQ(ToAnsi(FromAnsi(byte)), byte) << b;
+  }
 }
 
 struct IntCase {
@@ -125,6 +182,18 @@ TEST(NamePiece, RefusalRaisesTheErrorOfTheFileUse) {
             QStringLiteral("/tmp/home/結果/a_書字.txt"));
   EXPECT_THROW(FileInFolder("結果", Ansi(".._x.txt"), {Ansi("..")}, FileUse::Write), EFCreateError);
   EXPECT_THROW(FileInFolder("traces", Ansi("../x.txt"), {Ansi("../x")}, FileUse::Read), EFOpenError);
+  SetProgramFolder(QString());
+}
+
+// A piece that ends in a lead byte pairs it with the next byte of the
+// name: here 81 + 81 5C, each harmless alone, put a backslash into the name.
+TEST(NamePiece, IsJudgedOnTheNameAsItGoesIntoThePath) {
+  SetProgramFolder(QStringLiteral("/tmp/home"));
+  const AnsiString first = "\x81", second = "\x81\x5C";
+  ASSERT_FALSE(IsUnsafeNamePiece(first));
+  ASSERT_FALSE(IsUnsafeNamePiece(second));
+  ASSERT_TRUE(FromAnsi(first + second).contains(QLatin1Char('\\')));
+  EXPECT_THROW(FileInFolder("traces", first + second + ".txt", {first, second}, FileUse::Read), EFOpenError);
   SetProgramFolder(QString());
 }
 

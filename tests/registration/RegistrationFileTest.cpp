@@ -111,6 +111,16 @@ TEST_P(UnsafePieces, AreRefusedBeforeAnythingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Table, UnsafePieces, ::testing::ValuesIn(kPieces),
                          [](const auto& info) { return CaseName(info.param.name); });
 
+// Kanji go into the name with nothing between them: a first kanji that is
+// a lone lead byte pairs with the second's lead byte, leaving its 5C a
+// backslash in the name.
+TEST_F(RegistrationFiles, KanjiAreJudgedAsTheyStandTogetherInTheName) {
+  form.SelectedKanji[0] = "\x81";
+  form.SelectedKanji[1] = "\x81\x5C";
+  EXPECT_THROW(form.Button12Click(), EFCreateError);
+  EXPECT_TRUE(home.Files(QStringLiteral("data")).isEmpty());
+}
+
 TEST_F(RegistrationFiles, KanjiWhoseSecondByteIsABackslashIsAllowed) {
   form.SelectedKanji[0] = Ansi("表");  // 95 5C in code page 932
   ASSERT_EQ(form.SelectedKanji[0][1], '\\');
