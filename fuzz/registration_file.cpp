@@ -1,8 +1,11 @@
 // Registration files: any file either reads or raises one of the program's
 // errors, leaving every count within its array. A registration that reads
 // is written as the program writes it and read again: the second reading
-// gives the same registration.
+// gives the same registration. Then it builds a question set of every task
+// type at every aid level, with the model range of each writing question.
 #include "FuzzInput.h"
+#include "lesson/core/QuestionSet.h"
+#include "model/core/Pacing.h"
 #include "registration/core/RegistrationFile.h"
 
 namespace {
@@ -28,6 +31,21 @@ bool SameRegistration(const LessonState& a, const LessonState& b) {
   return true;
 }
 
+void BuildEverySet(LessonState& state) {
+  if (!SetSizeRefusal(1, state.SelectedCount).isEmpty()) return;
+  for (int taskType = 1; taskType <= 5; ++taskType)
+    for (AidLevel level : {AidLevel::Full, AidLevel::HideLastTwo, AidLevel::HideLastOne, AidLevel::None}) {
+      SetItems items;
+      BuildItems(state, taskType, 1, level, items);
+      FUZZ_CHECK(items.Count == state.SelectedCount);
+      if (!IsWritingTask(taskType)) continue;
+      for (int i = 0; i < items.Count; ++i) {
+        const int strokes = StrokesInRange(kMaxStrokes, state.ItemModelFrom[i], state.ItemModelTo[i]);
+        FUZZ_CHECK(strokes >= 0 && strokes <= kMaxStrokes);
+      }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -51,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadRegistration(second, again);  // any error here is a finding
   FUZZ_CHECK(again[0] == lines[0]);
   FUZZ_CHECK(SameRegistration(first, second));
+  BuildEverySet(first);
   return 0;
 }
