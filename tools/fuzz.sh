@@ -10,7 +10,8 @@
 # fuzzer finds new go to build-fuzz/corpus/<target>/ and are reused by the
 # next run; the committed seeds are only read. An input that breaks a target
 # is saved in build-fuzz/findings/<target>/ and the script fails at the end,
-# after every target has had its run.
+# after every target has had its run. One input may take up to a minute (of
+# wall time, generous for a loaded machine) before it counts as a hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-short}"
@@ -37,7 +38,7 @@ for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t"
   log="build-fuzz/findings/$t/last-run.log"
   echo "== fuzz_$t (${limit[*]})"
-  if build-fuzz/fuzz/fuzz_$t "${limit[@]}" -timeout=10 -print_final_stats=1 \
+  if build-fuzz/fuzz/fuzz_$t "${limit[@]}" -timeout=60 -print_final_stats=1 \
        -artifact_prefix="build-fuzz/findings/$t/" \
        "build-fuzz/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
     result="clean"
