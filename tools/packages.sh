@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when any is
-# missing. Non-interactive; uses sudo when not run as root.
+# missing. Non-interactive; uses sudo when not run as root. Packages named
+# as arguments are needed too (tools/fuzz.sh adds the clang it builds with).
 set -euo pipefail
 packages=(cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick)
+          libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

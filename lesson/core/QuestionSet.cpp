@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -65,7 +66,9 @@ int ModelRangeEnd(const int segmentEnds[], int count, AidLevel level) {
   int v = count;  // the segment whose end closes the range, from 1
   if (level == AidLevel::HideLastTwo) v = count >= 3 ? count - 2 : 1;
   if (level == AidLevel::HideLastOne) v = count >= 2 ? count - 1 : 1;
-  return segmentEnds[v - 1] + 1;
+  // A registration file may hold any whole number as a segment end; the
+  // largest has no number one past it and stays as it is.
+  return std::min(segmentEnds[v - 1], INT_MAX - 1) + 1;
 }
 
 QString SetSizeRefusal(int repeat, int kanjiCount) {

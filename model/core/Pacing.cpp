@@ -28,5 +28,7 @@ double SquaredStep(int x0, int y0, int x1, int y1) {
 }
 
 int StrokesInRange(int strokeCount, int first, int end) {
-  return std::clamp(std::min(end - first, strokeCount), 0, kMaxStrokes);
+  // In 64 bits: the range comes from segment ends in a registration file.
+  const int64_t strokes = std::min<int64_t>(int64_t(end) - first, strokeCount);
+  return static_cast<int>(std::clamp<int64_t>(strokes, 0, kMaxStrokes));
 }

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"NoSegment_Full", {}, AidLevel::Full, kWholeModelEnd},
                     RangeCase{"NoSegment_HideLastTwo", {}, AidLevel::HideLastTwo, kWholeModelEnd},
                     RangeCase{"NoSegment_HideLastOne", {}, AidLevel::HideLastOne, kWholeModelEnd},
-                    RangeCase{"NoSegment_None", {}, AidLevel::None, 1}),
+                    RangeCase{"NoSegment_None", {}, AidLevel::None, 1},
+                    // The largest end a registration file can hold has no end past it.
+                    RangeCase{"EndIntMax_Full", {INT_MAX}, AidLevel::Full, INT_MAX},
+                    RangeCase{"EndIntMin_Full", {INT_MIN}, AidLevel::Full, INT_MIN + 1}),
     CaseName());
 
 // --- Set size ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "model/core/Pacing.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <ostream>
 
 namespace {
@@ -98,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, StrokeRange,
                                            RangeCase{5, 1, 1, 0}, RangeCase{2, 1, 9, 2},
                                            RangeCase{kMaxStrokes, 1, 40, kMaxStrokes},
                                            RangeCase{kMaxStrokes + 6, 1, 40, kMaxStrokes}, RangeCase{3, 1, 0, 0},
-                                           RangeCase{0, 1, 5, 0}));
+                                           RangeCase{0, 1, 5, 0},
+                                           // Ends from a registration file can be any whole number.
+                                           RangeCase{5, 1, INT_MIN, 0}, RangeCase{5, INT_MIN, INT_MAX, 5},
+                                           RangeCase{5, INT_MAX, INT_MIN, 0}));
 
 }  // namespace
