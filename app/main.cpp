@@ -1,5 +1,6 @@
 // Process entry: one maximized main window, run until it closes.
 #include "app/TForm1.h"
+#include "home/ProgramHome.h"
 #include "platform/Folders.h"
 #include "platform/QtSeams.h"
 
@@ -9,9 +10,12 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("漢字の読み書き"));
-  SetProgramFolder(QCoreApplication::applicationDirPath());
 
   QtDialogs dialogs;
+  const auto folders = OpenProgramHome(dialogs, QCoreApplication::applicationDirPath(), DocumentsFolder());
+  if (!folders) return 1;
+  SetProgramFolders(*folders);
+
   QtPacer pacer;
   QtClock clock;
   Platform platform{dialogs, pacer, clock};
