@@ -3,20 +3,35 @@
 #include "platform/Errors.h"
 
 namespace {
-QString& Folder() {
-  static QString folder;
-  return folder;
+ProgramFolders& Folders() {
+  static ProgramFolders folders;
+  return folders;
 }
+
+QString WithSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
 }  // namespace
 
-QString ProgramFolder() { return Folder(); }
+QString ProgramFolder() { return Folders().home; }
 
 void SetProgramFolder(const QString& folder) {
-  Folder() = folder.endsWith('/') ? folder : folder + '/';
+  const QString home = WithSlash(folder);
+  Folders() = {home, home + QStringLiteral("traces/"), home + QStringLiteral("data/"),
+               home + QStringLiteral("結果/")};
 }
 
+void SetProgramFolders(const ProgramFolders& folders) {
+  Folders() = {WithSlash(folders.home), WithSlash(folders.traces), WithSlash(folders.data),
+               WithSlash(folders.results)};
+}
+
+const ProgramFolders& CurrentProgramFolders() { return Folders(); }
+
 QString ProgramPath(const char* folderUtf8) {
-  return ProgramFolder() + QString::fromUtf8(folderUtf8) + '/';
+  const QString name = QString::fromUtf8(folderUtf8);
+  if (name == QStringLiteral("traces")) return Folders().traces;
+  if (name == QStringLiteral("data")) return Folders().data;
+  if (name == QStringLiteral("結果")) return Folders().results;
+  return ProgramFolder() + name + '/';
 }
 
 namespace {

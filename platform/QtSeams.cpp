@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
+#include <cstdio>
 
 namespace {
 QString Title() { return QCoreApplication::applicationName(); }
@@ -15,6 +16,8 @@ void QtDialogs::ShowMessage(const QString& text) {
 }
 
 void QtDialogs::ShowError(const QString& text) {
+  // Also on standard error, where a desktop session keeps it in its log.
+  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
   QMessageBox::critical(parent_, Title(), text);
 }
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Debian package: build/kanjilesson_<version>_<arch>.deb.
+# Install it with:  sudo apt install ./build/kanjilesson_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+targets=(kanjilesson)
+cmake --build build --target help | grep -q '\bkanjicheck\b' && targets+=(kanjicheck)
+cmake --build build --target "${targets[@]}" -j "$(nproc)"
+(cd build && cpack -G DEB)
+ls -l build/kanjilesson_*.deb
