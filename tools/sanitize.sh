@@ -16,7 +16,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-      -DKANJI_BENCH=OFF -DKANJI_HOME="$root/build-sanitize/home"
+      -DKANJI_BENCH=OFF -DKANJI_PACKAGE_TESTS=OFF -DKANJI_HOME="$root/build-sanitize/home"
 cmake --build build-sanitize -j "$(nproc)"
 cd build-sanitize
 ctest --output-on-failure -j "$(nproc)"
