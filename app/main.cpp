@@ -2,25 +2,30 @@
 #include "app/TForm1.h"
 #include "platform/Folders.h"
 #include "platform/QtSeams.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <memory>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("漢字の読み書き"));
+  // Without them the dialogs' own texts stay English; the program runs on.
+  InstallQtTranslations(app);
   SetProgramFolder(QCoreApplication::applicationDirPath());
 
   QtDialogs dialogs;
   QtPacer pacer;
   QtClock clock;
   Platform platform{dialogs, pacer, clock};
-  TForm1 form(platform);
-  dialogs.SetParent(&form);
+  // The window holds the whole lesson state (about 600 KB): not on the stack.
+  auto form = std::make_unique<TForm1>(platform);
+  dialogs.SetParent(form.get());
   // Without a window manager a maximized request keeps the default size,
   // so the window is first given the whole screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());
-  form.showMaximized();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
+  form->showMaximized();
   app.exec();
   return 0;
 }
