@@ -2,6 +2,28 @@
 
 #include <QGridLayout>
 
+namespace {
+
+// A radio button that knows when a change of its state is part of a click
+// (mouse, Space, arrow keys), which reports itself as a click anyway.
+class GroupItem : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+  bool InClick() const { return inClick_; }
+
+ protected:
+  void nextCheckState() override {
+    inClick_ = true;
+    QRadioButton::nextCheckState();
+    inClick_ = false;
+  }
+
+ private:
+  bool inClick_ = false;
+};
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
                          QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -9,9 +31,14 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
   grid->setContentsMargins(4, 0, 4, 0);
   grid->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
-    auto* item = new QRadioButton(items[i], this);
+    auto* item = new GroupItem(items[i], this);
     grid->addWidget(item, i / columns, i % columns);
+    // Every click counts, on the chosen item too; so does a change of the
+    // chosen item made without a click (an accessibility tool's toggle).
     connect(item, &QRadioButton::clicked, this, &TRadioGroup::Click);
+    connect(item, &QRadioButton::toggled, this, [this, item](bool checked) {
+      if (checked && !item->InClick()) emit Click();
+    });
     items_ << item;
   }
 }
