@@ -1,8 +1,20 @@
 #include "app/Controls.h"
 
 #include <QGridLayout>
+#include <QProxyStyle>
 
 namespace {
+
+// Draws the group's frame as a plain frame. The standard style draws it
+// from an image, and the first image a program loads makes Qt load every
+// image-format plugin it has, which cost the start-up a few milliseconds.
+class PlainGroupFrame : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element == PE_FrameGroupBox ? PE_Frame : element, option, painter, widget);
+  }
+};
 
 // A radio button that knows when a change of its state is part of a click
 // (mouse, Space, arrow keys), which reports itself as a click anyway.
@@ -27,6 +39,9 @@ class GroupItem : public QRadioButton {
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
                          QWidget* parent)
     : QGroupBox(caption, parent) {
+  auto* frameStyle = new PlainGroupFrame;
+  frameStyle->setParent(this);
+  setStyle(frameStyle);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 0, 4, 0);
   grid->setSpacing(0);

@@ -1,10 +1,12 @@
 // Process entry: one maximized main window, run until it closes.
+#include "app/QuitWhenShown.h"
 #include "app/TForm1.h"
 #include "platform/Folders.h"
 #include "platform/QtSeams.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 #include <memory>
 
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("漢字の読み書き"));
   // Without them the dialogs' own texts stay English; the program runs on.
   InstallQtTranslations(app);
+  // The Japanese font for everything, the dialogs included, so that no
+  // other font is ever loaded for a control.
+  QFont font = QApplication::font();
+  font.setFamily(QStringLiteral("Noto Sans CJK JP"));
+  QApplication::setFont(font);
   SetProgramFolder(QCoreApplication::applicationDirPath());
 
   QtDialogs dialogs;
@@ -26,6 +33,7 @@ int main(int argc, char* argv[]) {
   // so the window is first given the whole screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
   form->showMaximized();
+  if (QuitWhenShownRequested()) QuitAfterFirstPaint(*form);
   app.exec();
   return 0;
 }

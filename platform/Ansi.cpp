@@ -29,7 +29,10 @@ AnsiString ToAnsi(const QString& text) {
 }
 
 QString FromAnsi(const AnsiString& text) {
-  QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+  // One decoder serves every call (start-up converts over a thousand
+  // kanji): opening the code page costs more than decoding a short text.
+  thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+  decoder.resetState();
   return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
