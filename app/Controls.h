@@ -27,6 +27,8 @@ using TPanel = QFrame;
 using TMemo = QPlainTextEdit;
 
 // A framed group of radio buttons in columns, with the chosen item's index.
+// Click is sent for every click of an item and for every change of the
+// chosen item, however it is made.
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
  public:

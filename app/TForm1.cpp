@@ -12,6 +12,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // An error in a start-up step is reported and ends start-up there; the
   // window opens all the same.
   Guarded([this] { FormCreate(); });
+  NameForAccessibility();
 }
 
 TForm1::~TForm1() {
@@ -26,6 +27,9 @@ void TForm1::FormCreate() {
   fill->addWidget(PB);
   ModelBase = 260;
   WriteBox = new THandwriteBox(this);
+  // The box is made after the replay panel; on a small screen it reaches
+  // under the panel, whose buttons must stay on top.
+  Panel4->raise();
   WriteBox->setEnabled(false);
   WriteBox->hide();
   PN->hide();

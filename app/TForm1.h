@@ -198,6 +198,10 @@ class TForm1 : public QWidget, public LessonState {
   // Runs a handler through the guard that reports the errors it raises.
   void Guarded(const std::function<void()>& handler);
   void OnClick(QAbstractButton* button, void (TForm1::*handler)());
+  // A check box's click handler runs on every change of its state: a click,
+  // the Space key, an accessibility tool's toggle.
+  void OnToggle(QAbstractButton* checkBox, void (TForm1::*handler)());
+  void NameForAccessibility();  // app/TForm1Controls.cpp
 
   Platform& platform_;
 };

@@ -223,14 +223,41 @@ void TForm1::OnClick(QAbstractButton* button, void (TForm1::*handler)()) {
   connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
+void TForm1::OnToggle(QAbstractButton* checkBox, void (TForm1::*handler)()) {
+  connect(checkBox, &QAbstractButton::toggled, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::NameForAccessibility() {
+  const std::pair<QWidget*, const char*> named[] = {
+      {Edit1, "直接入力"}, {Edit2, "読み"},         {Edit9, "児名"},     {ListBox2, "確定漢字"},
+      {ComboBox1, "区分の数"}, {ComboBox8, "反復回数"}, {Memo1, "操作説明"},
+      // The two drawing surfaces: the model and the child's writing.
+      {PB, "お手本"}, {WriteBox ? WriteBox->PaintBox : nullptr, "書字"},
+  };
+  for (const auto& [control, name] : named)
+    if (control) control->setAccessibleName(QString::fromUtf8(name));
+  // A label tied to its control names it too (the name a combo box has on
+  // Linux's accessibility bus).
+  Label1->setBuddy(ComboBox1);
+  Label15->setBuddy(ComboBox8);
+  Label2->setBuddy(Edit2);
+  Label6->setBuddy(Edit9);
+  for (int g = 0; g < kGrades; ++g)
+    if (GradeList[g]) GradeList[g]->setAccessibleName(QStringLiteral("%1年").arg(g + 1));
+  for (int i = 0; i < kEditorRows; ++i) {
+    SegEndCombo[i]->setAccessibleName(QStringLiteral("区分%1のEND 画No").arg(i + 1));
+    SegWordEdit[i]->setAccessibleName(QStringLiteral("区分%1のことば").arg(i + 1));
+  }
+}
+
 void TForm1::ConnectHandlers() {
   OnClick(Button1, &TForm1::Button1Click);
-  OnClick(CheckBox1, &TForm1::CheckBox1Click);
+  OnToggle(CheckBox1, &TForm1::CheckBox1Click);
   OnClick(BitBtn10, &TForm1::BitBtn10Click);
   connect(RadioGroup1, &TRadioGroup::Click, this, [this] { Guarded([this] { FormResize(); }); });
-  OnClick(CheckBox4, &TForm1::CheckBox4Click);
-  OnClick(CheckBox2, &TForm1::CheckBox2Click);
-  OnClick(CheckBox3, &TForm1::CheckBox3Click);
+  OnToggle(CheckBox4, &TForm1::CheckBox4Click);
+  OnToggle(CheckBox2, &TForm1::CheckBox2Click);
+  OnToggle(CheckBox3, &TForm1::CheckBox3Click);
   OnClick(Button14, &TForm1::Button14Click);
   OnClick(Button2, &TForm1::Button2Click);
   OnClick(Button7, &TForm1::Button7Click);

@@ -1,23 +1,26 @@
 // Process entry: one maximized main window, run until it closes.
+#include "app/QuitWhenShown.h"
 #include "app/TForm1.h"
 #include "home/ProgramHome.h"
 #include "platform/Folders.h"
 #include "platform/QtSeams.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QFont>
 #include <QScreen>
-#include <QTranslator>
+#include <memory>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("漢字の読み書き"));
-  // Qt's own dialogs (はい／いいえ, the file dialog) speak Japanese like the rest.
-  QTranslator qtJapanese;
-  if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtJapanese);
+  // Without them the dialogs' own texts stay English; the program runs on.
+  InstallQtTranslations(app);
+  // The Japanese font for everything, the dialogs included, so that no
+  // other font is ever loaded for a control.
+  QFont font = QApplication::font();
+  font.setFamily(QStringLiteral("Noto Sans CJK JP"));
+  QApplication::setFont(font);
 
   QtDialogs dialogs;
   const auto folders = OpenProgramHome(dialogs, QCoreApplication::applicationDirPath(), DocumentsFolder());
@@ -27,12 +30,14 @@ int main(int argc, char* argv[]) {
   QtPacer pacer;
   QtClock clock;
   Platform platform{dialogs, pacer, clock};
-  TForm1 form(platform);
-  dialogs.SetParent(&form);
+  // The window holds the whole lesson state (about 600 KB): not on the stack.
+  auto form = std::make_unique<TForm1>(platform);
+  dialogs.SetParent(form.get());
   // Without a window manager a maximized request keeps the default size,
   // so the window is first given the whole screen.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());
-  form.showMaximized();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
+  form->showMaximized();
+  if (QuitWhenShownRequested()) QuitAfterFirstPaint(*form);
   app.exec();
   return 0;
 }

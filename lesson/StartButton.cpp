@@ -19,9 +19,7 @@ void EndOfSet(TForm1& form) {
   IDialogs& dialogs = form.platform().dialogs;
   if (!dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認"))) return;
   if (!RecordSet(form, AidCode(CheckedAidLevel(form))))
-    dialogs.ShowMessage(QStringLiteral(
-        "結果の記録は%1セットでいっぱいです。\nこれまでの結果を「結果の記録」で書き出してください。\n")
-                            .arg(kMaxLoggedSets));
+    dialogs.ShowMessage(FullLogMessage());
 }
 
 // Reading and segment-word tasks: both buttons blank for half a second, then

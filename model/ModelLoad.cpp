@@ -8,7 +8,7 @@
 void TForm1::LoadModel(const AnsiString& kanji, int width) {
   // The kanji is a name piece from a registration file: it may never move
   // the path out of the traces folder.
-  const QString fileName = FileInFolder("traces", kanji + ".txt", {kanji}, FileUse::Read);
+  const QString fileName = FileInFolder("traces", kanji + ".txt", {{"漢字", kanji}}, FileUse::Read);
   TStringList lines;
   lines.LoadFromFile(fileName);
   // An error while reading leaves the count and the points read so far,

@@ -15,16 +15,25 @@ class EPlatformError : public std::exception {
   mutable QByteArray utf8_;
 };
 
-// A file that could not be opened or read.
+// A file name refused before any file access: which piece and why, as a
+// sentence (platform/Folders.h).
+struct RefusedFileName {
+  QString why;
+};
+
+// A file that could not be opened or read. The message names the file as
+// the teacher knows it (ShownFileName in platform/Folders.h).
 class EFOpenError : public EPlatformError {
  public:
   explicit EFOpenError(const QString& path);
+  explicit EFOpenError(const RefusedFileName& refused);
 };
 
 // A file that could not be created or written.
 class EFCreateError : public EPlatformError {
  public:
   explicit EFCreateError(const QString& path);
+  explicit EFCreateError(const RefusedFileName& refused);
 };
 
 // A list index out of range (a line that a file does not have, say).

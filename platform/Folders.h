@@ -20,7 +20,7 @@ struct ProgramFolders {
   QString results;
 };
 
-// The teacher's home folder, with a trailing '/'.
+// The teacher's home folder, with a trailing '/' (empty while none is set).
 QString ProgramFolder();
 // Portable home: traces, data and 結果 all stand in `folder`. Tests point it
 // at a folder of their own.
@@ -33,15 +33,31 @@ const ProgramFolders& CurrentProgramFolders();
 // home keeps it; any other name is taken as a folder in ProgramFolder().
 QString ProgramPath(const char* folderUtf8);
 
+// How a file is named to the teacher (in error messages): inside one of the
+// program's folders by its path there ("traces/引.txt", "data/…"), anywhere
+// else by its full path.
+QString ShownFileName(const QString& path);
+
 // True when the piece could move a path: it holds '/', '\', a control
 // character, or is "." or "..".
 bool IsUnsafeNamePiece(const AnsiString& piece);
 
-// Path of a file in one of the program's folders, made of name pieces in
-// CP932. Every piece from outside the program (a child's name, a kanji)
-// is passed in `outsidePieces`; an unsafe one raises EFCreateError (for a
-// file to be written) or EFOpenError (to be read), before any file access;
-// so does a name that, decoded whole, holds such a character.
+// A file-name piece from outside the program (typed or loaded text), with
+// what the teacher knows it as: "児名" (the child's name), "漢字".
+struct OutsidePiece {
+  const char* whatUtf8;
+  AnsiString text;
+};
+
+// Raises EFCreateError (for a file to be written) or EFOpenError (to be
+// read) when the piece could move a path, saying which piece and why.
 enum class FileUse { Read, Write };
+void RefuseUnsafePiece(const OutsidePiece& piece, FileUse use);
+
+// Path of a file in one of the program's folders, made of name pieces in
+// CP932. Every piece from outside the program is passed in `outsidePieces`
+// and checked with RefuseUnsafePiece before any file access; so is the
+// whole name as it goes into the path, since a piece that ends in a lead
+// byte pairs it with the first byte of the next one.
 QString FileInFolder(const char* folderUtf8, const AnsiString& fileName,
-                     std::initializer_list<AnsiString> outsidePieces, FileUse use);
+                     std::initializer_list<OutsidePiece> outsidePieces, FileUse use);

@@ -9,7 +9,7 @@
 void TForm1::Button14Click() {
   const AnsiString child = TextOf(Edit9);
   const AnsiString name = ResultsFileName(child, TimeStamp(platform().clock.Now()));
-  const QString path = FileInFolder("結果", name, {child}, FileUse::Write);
+  const QString path = FileInFolder("結果", name, {{"児名", child}}, FileUse::Write);
   TStringList file;
   for (const AnsiString& line : ResultsFileLines(*this, child)) file.Add(line);
   file.SaveToFile(path);

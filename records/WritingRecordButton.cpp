@@ -17,7 +17,7 @@ void TForm1::Button9Click() {
   const AnsiString name = WritingRecordName(child, kanji, stamp);
   // The child's name and the kanji come from outside: a piece that could
   // move the path is refused before anything is written.
-  WriteBox->SaveStrokes(FileInFolder("結果", name, {child, kanji}, FileUse::Write));
+  WriteBox->SaveStrokes(FileInFolder("結果", name, {{"児名", child}, {"漢字", kanji}}, FileUse::Write));
   MarkWritingRecorded(*this, p, name);
   platform().dialogs.ShowMessage(QStringLiteral("書字を記録しました\n"));
 }

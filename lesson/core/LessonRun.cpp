@@ -48,3 +48,10 @@ bool RecordSet(LessonState& s, int aidCode) {
   s.LogSetCount = row + 1;
   return true;
 }
+
+QString FullLogMessage() {
+  return QStringLiteral(
+             "結果の記録は%1セットまでです。このセットは記録されません。\n"
+             "これまでの結果を、いま「結果の記録」で書き出してください。\n")
+      .arg(kMaxLoggedSets);
+}

@@ -24,3 +24,8 @@ int AidCode(AidLevel level);
 // row of the results log. False, with nothing copied, when the log already
 // holds its 30 sets.
 bool RecordSet(LessonState& state, int aidCode);
+
+// What the teacher is told when a set ends with the log full: this set is
+// not kept, and writing the results file does not make room, so the results
+// so far should be written out now.
+QString FullLogMessage();

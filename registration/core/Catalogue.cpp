@@ -2,6 +2,8 @@
 
 #include "platform/Convert.h"
 
+#include <algorithm>
+
 namespace {
 
 void StoreRow(LessonState& state, int row, const TStringList& fields, const CatalogueAppend& append) {
@@ -23,7 +25,11 @@ void LoadCatalogue(LessonState& state, const TStringList& lines, const Catalogue
     fields.SetCommaText(lines[row + 1]);
     StoreRow(state, row, fields, append);
   }
-  for (int row = kCatalogRequiredRows; row < kCatalogRows; ++row) {
+  // The extra rows are read only as far as the largest grade count calls
+  // for, so a line of notes after the data is never taken for kanji.
+  const int largestCount = *std::max_element(state.GradeCount, state.GradeCount + kGrades);
+  const int lastRow = std::min(largestCount, kCatalogRows);
+  for (int row = kCatalogRequiredRows; row < lastRow; ++row) {
     if (row + 1 >= lines.Count()) break;
     fields.SetCommaText(lines[row + 1]);
     if (fields.Count() < kGrades) break;

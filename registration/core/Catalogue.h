@@ -4,9 +4,10 @@
 // The catalogue file holds the counts of grades 1 to 6 on its first line,
 // then one data row per line, six cells per row (cell g = a kanji of grade
 // g, or empty). Each grade has room for 210 rows. Rows 1 to 200 must all be
-// there with six fields each; rows 201 to 210 are read while their lines
-// exist and hold six fields (grade 4 has 202 kanji), and the first missing,
-// empty or shorter line there ends the reading quietly.
+// there with six fields each; rows 201 to 210 are read only up to the
+// largest grade count on line 1 (grade 4 has 202 kanji), and only while
+// their lines exist and hold six fields: the first missing, empty or shorter
+// line there ends the reading quietly.
 #include "app/core/LessonState.h"
 #include "platform/StringList.h"
 

@@ -17,9 +17,8 @@ AnsiString RegistrationFileName(const LessonState& state, const AnsiString& name
 }
 
 QString RegistrationFilePath(const LessonState& state, const AnsiString& name, const AnsiString& stamp) {
-  const QString path = FileInFolder("data", RegistrationFileName(state, name, stamp), {name}, FileUse::Write);
-  for (int k = 0; k < state.SelectedCount; ++k)
-    if (IsUnsafeNamePiece(state.SelectedKanji[k])) throw EFCreateError(path);
+  const QString path = FileInFolder("data", RegistrationFileName(state, name, stamp), {{"児名", name}}, FileUse::Write);
+  for (int k = 0; k < state.SelectedCount; ++k) RefuseUnsafePiece({"漢字", state.SelectedKanji[k]}, FileUse::Write);
   return path;
 }
 

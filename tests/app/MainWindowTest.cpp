@@ -5,7 +5,10 @@
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +128,23 @@ TEST_P(Handedness, PlacesModelAndWritingSquares) {
 INSTANTIATE_TEST_SUITE_P(Table, Handedness,
                          ::testing::Values(HandCase{0, 220, 660}, HandCase{1, 660, 220}));
 
+// On a 1366 × 768 screen the writing square (right hand) reaches under the
+// replay panel; every point of its buttons must still reach them.
+TEST_F(MainWindow, ReplayButtonsStayAboveTheWritingBox) {
+  const QSize frame = form.frameGeometry().size() - form.size();
+  form.setGeometry(0, 0, 1366 - frame.width(), 768 - frame.height());
+  form.show();
+  form.WriteBox->show();
+  form.CheckBox3->click();
+  ASSERT_TRUE(form.WriteBox->geometry().intersects(form.Panel4->geometry()));
+  for (QPushButton* button : {form.Button3, form.Button6}) {
+    for (const QPoint inside : {QPoint(2, button->height() / 2), QPoint(2, button->height() - 3), button->rect().center()}) {
+      const QPoint at = button->mapTo(&form, inside);
+      EXPECT_EQ(form.childAt(at), button) << button->text().toStdString() << " at " << at.x() << "," << at.y();
+    }
+  }
+}
+
 TEST_F(MainWindow, SwitchesShowAndHideTheirPanels) {
   form.CheckBox2->click();
   EXPECT_FALSE(form.Memo1->isHidden());
@@ -136,6 +156,144 @@ TEST_F(MainWindow, SwitchesShowAndHideTheirPanels) {
   EXPECT_TRUE(form.Panel2->isHidden());
   form.CheckBox4->click();
   EXPECT_FALSE(form.Panel2->isHidden());
+}
+
+QString AccessibleName(QWidget* control) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+TEST_F(MainWindow, EditsListsComboBoxesAndDrawingSurfacesHaveAccessibleNames) {
+  const std::pair<QWidget*, const char*> named[] = {
+      {form.Edit1, "直接入力"},       {form.Edit2, "読み"},           {form.Edit9, "児名"},
+      {form.ListBox2, "確定漢字"},     {form.ComboBox1, "区分の数"},     {form.ComboBox8, "反復回数"},
+      {form.Memo1, "操作説明"},       {form.PB, "お手本"},            {form.WriteBox->PaintBox, "書字"},
+      {form.GradeList[0], "1年"},     {form.GradeList[5], "6年"},      {form.Edit3, "区分1のことば"},
+      {form.Edit8, "区分6のことば"},   {form.ComboBox2, "区分1のEND 画No"}, {form.ComboBox7, "区分6のEND 画No"},
+  };
+  for (const auto& [control, name] : named) {
+    EXPECT_EQ(control->accessibleName(), QString::fromUtf8(name)) << name;
+    // On Linux a combo box tells its value as its name and is named by the
+    // label it is tied to.
+    if (!qobject_cast<QComboBox*>(control)) EXPECT_EQ(AccessibleName(control), QString::fromUtf8(name)) << name;
+  }
+  for (const auto& [control, label] : {std::pair<QWidget*, QLabel*>{form.ComboBox1, form.Label1},
+                                       {form.ComboBox8, form.Label15}, {form.Edit2, form.Label2},
+                                       {form.Edit9, form.Label6}}) {
+    const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    ASSERT_EQ(relations.size(), 1) << label->text().toStdString();
+    EXPECT_EQ(relations[0].first->object(), label);
+  }
+  // None is left out; an editable combo box's own edit is part of the box.
+  int checked = 0;
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w) || qobject_cast<TPaintBox*>(w)) {
+      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " at " << w->x() << "," << w->y();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 3 + 6 + 1 + 6 + 1 + 7 + 1 + 2);  // edits, rows, list, grades, memo, combos, count, surfaces
+}
+
+// The ways a check box or radio button is worked other than by the mouse.
+enum class Way { SpaceKey, AccessibleToggle, MouseClick };
+const Way kWays[] = {Way::SpaceKey, Way::AccessibleToggle, Way::MouseClick};
+
+const char* WayName(Way way) {
+  switch (way) {
+    case Way::SpaceKey: return "Space";
+    case Way::AccessibleToggle: return "accessibility toggle";
+    case Way::MouseClick: return "mouse click";
+  }
+  return "";
+}
+
+void Work(QAbstractButton* button, Way way) {
+  switch (way) {
+    case Way::SpaceKey:
+      QTest::keyClick(button, Qt::Key_Space);
+      break;
+    case Way::AccessibleToggle: {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+      ASSERT_NE(face, nullptr);
+      ASSERT_NE(face->actionInterface(), nullptr);
+      ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+      face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      break;
+    }
+    case Way::MouseClick:
+      QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+      break;
+  }
+}
+
+struct SwitchCase {
+  const char* name;
+  TCheckBox* TForm1::*box;
+  QWidget* (*panel)(TForm1&);  // the control the box shows or hides
+  bool shownWhenTicked;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckBoxWays : public MainWindow, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(CheckBoxWays, RunTheirHandlerHoweverTheyAreWorked) {
+  const SwitchCase& c = GetParam();
+  form.show();
+  TCheckBox* box = form.*c.box;
+  QWidget* panel = c.panel(form);
+  for (Way way : kWays) {
+    Work(box, way);
+    ASSERT_TRUE(box->isChecked()) << WayName(way);
+    EXPECT_EQ(panel->isHidden(), !c.shownWhenTicked) << WayName(way);
+    Work(box, way);
+    ASSERT_FALSE(box->isChecked()) << WayName(way);
+    EXPECT_EQ(panel->isHidden(), c.shownWhenTicked) << WayName(way);
+  }
+  EXPECT_TRUE(tp.dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckBoxWays,
+    ::testing::Values(SwitchCase{"kanji_settings", &TForm1::CheckBox1, [](TForm1& f) -> QWidget* { return f.Panel1; }, true},
+                      SwitchCase{"help", &TForm1::CheckBox2, [](TForm1& f) -> QWidget* { return f.Memo1; }, true},
+                      SwitchCase{"replay", &TForm1::CheckBox3, [](TForm1& f) -> QWidget* { return f.Panel4; }, true},
+                      SwitchCase{"erase", &TForm1::CheckBox4, [](TForm1& f) -> QWidget* { return f.Panel2; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, HandednessRunsTheLayoutOnceHoweverAnItemIsChosen) {
+  const QSize frame = form.frameGeometry().size() - form.size();
+  form.setGeometry(0, 0, 1280 - frame.width(), 800 - frame.height());
+  form.show();
+  QSignalSpy layouts(form.RadioGroup1, &TRadioGroup::Click);
+  for (Way way : kWays) {
+    form.PN->show();
+    Work(form.RadioGroup1->Item(1), way);  // 左
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 1) << WayName(way);
+    EXPECT_EQ(form.PN->geometry(), QRect(660, 200, 400, 400)) << WayName(way);
+    EXPECT_TRUE(form.PN->isHidden()) << WayName(way);
+    EXPECT_EQ(layouts.count(), 1) << WayName(way);
+    layouts.clear();
+    form.PN->show();
+    Work(form.RadioGroup1->Item(0), way);  // 右
+    EXPECT_EQ(form.PN->geometry(), QRect(220, 200, 400, 400)) << WayName(way);
+    EXPECT_TRUE(form.PN->isHidden()) << WayName(way);
+    EXPECT_EQ(layouts.count(), 1) << WayName(way);
+    layouts.clear();
+  }
+}
+
+TEST_F(MainWindow, AidLevelButtonsAreChosenByKeyboardAndAccessibilityToo) {
+  form.show();
+  QTest::keyClick(form.RadioButton3, Qt::Key_Space);
+  EXPECT_TRUE(form.RadioButton3->isChecked());
+  EXPECT_FALSE(form.RadioButton2->isChecked());
+  Work(form.RadioButton1, Way::AccessibleToggle);
+  EXPECT_TRUE(form.RadioButton1->isChecked());
+  EXPECT_FALSE(form.RadioButton3->isChecked());
 }
 
 TEST_F(MainWindow, ReturnButtonAsksDrawingsToStopAndCloses) {

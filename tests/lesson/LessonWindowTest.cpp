@@ -327,8 +327,11 @@ TEST_F(LessonWindow, FullLogRecordsNothingAndSaysSo) {
   Start();
   EXPECT_EQ(form->LogSetCount, kMaxLoggedSets);
   ASSERT_EQ(tp.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(tp.dialogs.messages[0].contains(QStringLiteral("「結果の記録」")));
-  EXPECT_TRUE(tp.dialogs.messages[0].contains(QStringLiteral("30")));
+  // Writing the results file makes no room: the message says the set is
+  // lost and asks for the results so far to be written out now.
+  EXPECT_EQ(tp.dialogs.messages[0],
+            QStringLiteral("結果の記録は30セットまでです。このセットは記録されません。\n"
+                           "これまでの結果を、いま「結果の記録」で書き出してください。\n"));
 }
 
 struct AidCodeCase {

@@ -77,7 +77,13 @@ class FailedModelLoad : public ModelWindow {
 };
 
 TEST_F(FailedModelLoad, MissingFileChangesNothing) {
-  EXPECT_THROW(form.LoadModel(Ansi("林"), 520), EFOpenError);
+  try {
+    form.LoadModel(Ansi("林"), 520);
+    FAIL() << "no error";
+  } catch (const EFOpenError& e) {
+    // Named as the teacher finds it in the program's folder.
+    EXPECT_EQ(e.Message(), QStringLiteral("ファイル traces/林.txt を開けません。"));
+  }
   EXPECT_EQ(form.ModelStrokeCount, 1);
   EXPECT_EQ(form.ModelX[0][1], 60);
 }

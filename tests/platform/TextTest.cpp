@@ -176,12 +176,69 @@ TEST_P(NamePiece, IsRefusedOnlyWhenItCouldMoveThePath) {
 
 INSTANTIATE_TEST_SUITE_P(Table, NamePiece, ::testing::ValuesIn(kPieces));
 
+struct RefusalCase {
+  const char* what;
+  const char* piece;
+  FileUse use;
+  const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what << " \"" << c.piece << '"'; }
+
+// Which piece was refused and why, then what could not be done. A control
+// character shows as '?'.
+const RefusalCase kRefusals[] = {
+    {"児名", "../x", FileUse::Write,
+     "児名「../x」には、ファイル名に使えない文字「/」が含まれています。\nファイルを作成できません。"},
+    {"児名", "a\\b", FileUse::Write,
+     "児名「a\\b」には、ファイル名に使えない文字「\\」が含まれています。\nファイルを作成できません。"},
+    {"児名", "..", FileUse::Write, "児名「..」は、ファイル名には使えません。\nファイルを作成できません。"},
+    {"児名", "a\tb", FileUse::Write,
+     "児名「a?b」には、ファイル名に使えない制御文字（タブや改行など）が含まれています。\nファイルを作成できません。"},
+    {"漢字", ".", FileUse::Read, "漢字「.」は、ファイル名には使えません。\nファイルを開けません。"},
+    {"漢字", "../data/林", FileUse::Read,
+     "漢字「../data/林」には、ファイル名に使えない文字「/」が含まれています。\nファイルを開けません。"},
+};
+
+class RefusedPiece : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedPiece, SaysWhichPieceAndWhy) {
+  const RefusalCase& c = GetParam();
+  const OutsidePiece piece{c.what, Ansi(c.piece)};
+  try {
+    RefuseUnsafePiece(piece, c.use);
+    FAIL() << "not refused";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(c.use, FileUse::Write);
+    EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(c.use, FileUse::Read);
+    EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedPiece, ::testing::ValuesIn(kRefusals));
+
+TEST(ShownFileName, NamesAFileInsideTheHomeByItsPathThere) {
+  SetProgramFolder(QStringLiteral("/tmp/home"));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("traces/引.txt"));
+  EXPECT_EQ(ShownFileName(ProgramPath("結果") + QStringLiteral("a.txt")), QStringLiteral("結果/a.txt"));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home2/data/a.txt")), QStringLiteral("/tmp/home2/data/a.txt"));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/media/usb/a.txt")), QStringLiteral("/media/usb/a.txt"));
+  EXPECT_EQ(EFOpenError(QStringLiteral("/tmp/home/traces/引.txt")).Message(),
+            QStringLiteral("ファイル traces/引.txt を開けません。"));
+  EXPECT_EQ(EFCreateError(QStringLiteral("/tmp/home/data/a_漢字書字_山_24-0305-1407.txt")).Message(),
+            QStringLiteral("ファイル data/a_漢字書字_山_24-0305-1407.txt を作成できません。"));
+  SetProgramFolder(QString());
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("/tmp/home/traces/引.txt"));
+}
+
 TEST(NamePiece, RefusalRaisesTheErrorOfTheFileUse) {
   SetProgramFolder(QStringLiteral("/tmp/home"));
-  EXPECT_EQ(FileInFolder("結果", Ansi("a_書字.txt"), {Ansi("a")}, FileUse::Write),
+  EXPECT_EQ(FileInFolder("結果", Ansi("a_書字.txt"), {{"児名", Ansi("a")}}, FileUse::Write),
             QStringLiteral("/tmp/home/結果/a_書字.txt"));
-  EXPECT_THROW(FileInFolder("結果", Ansi(".._x.txt"), {Ansi("..")}, FileUse::Write), EFCreateError);
-  EXPECT_THROW(FileInFolder("traces", Ansi("../x.txt"), {Ansi("../x")}, FileUse::Read), EFOpenError);
+  EXPECT_THROW(FileInFolder("結果", Ansi(".._x.txt"), {{"児名", Ansi("..")}}, FileUse::Write), EFCreateError);
+  EXPECT_THROW(FileInFolder("traces", Ansi("../x.txt"), {{"漢字", Ansi("../x")}}, FileUse::Read), EFOpenError);
   SetProgramFolder(QString());
 }
 
@@ -193,7 +250,7 @@ TEST(NamePiece, IsJudgedOnTheNameAsItGoesIntoThePath) {
   ASSERT_FALSE(IsUnsafeNamePiece(first));
   ASSERT_FALSE(IsUnsafeNamePiece(second));
   ASSERT_TRUE(FromAnsi(first + second).contains(QLatin1Char('\\')));
-  EXPECT_THROW(FileInFolder("traces", first + second + ".txt", {first, second}, FileUse::Read), EFOpenError);
+  EXPECT_THROW(FileInFolder("traces", first + second + ".txt", {{"漢字", first}, {"漢字", second}}, FileUse::Read), EFOpenError);
   SetProgramFolder(QString());
 }
 

@@ -67,14 +67,24 @@ const CatalogueCase kCatalogueCases[] = {
     {"count_with_blank_inside_splits", Catalogue(200, "1,2 0,3,4,5,6"), Raised::None, {1, 2, 0, 3, 4, 5}, 200, {}},
     {"short_row_stores_its_first_cells", Replace(Catalogue(200), 51, "a,b,c"), Raised::ListIndex, kShipped, 50, {"a", "b", "c"}},
     {"empty_row_in_the_required_rows", Replace(Catalogue(200), 8, ""), Raised::ListIndex, kShipped, 7, {}},
-    // Rows 201 to 210 are read while their lines hold six fields.
+    // Rows 201 to 210 are read up to the largest grade count, while their
+    // lines hold six fields.
     {"grade_4_rows_201_and_202", Catalogue(202), Raised::None, kShipped, 202, {}},
-    {"all_210_rows", Catalogue(210), Raised::None, kShipped, 210, {}},
-    {"row_211_is_never_read", Catalogue(215), Raised::None, kShipped, 210, {}},
+    {"rows_past_the_largest_count_are_not_read", Catalogue(210), Raised::None, kShipped, 202, {}},
+    {"all_210_rows", Catalogue(210, "80,160,200,210,193,191"), Raised::None, {80, 160, 200, 210, 193, 191}, 210, {}},
+    {"row_211_is_never_read", Catalogue(215, "80,160,200,250,193,191"), Raised::None, {80, 160, 200, 250, 193, 191},
+     210, {}},
+    {"counts_within_200_read_no_extra_row", Catalogue(205, "80,160,200,199,193,191"), Raised::None,
+     {80, 160, 200, 199, 193, 191}, 200, {}},
     {"empty_line_ends_the_extra_rows", With(Catalogue(201), {"", FullRow(202)}), Raised::None, kShipped, 201, {}},
     {"short_line_ends_the_extra_rows", With(Catalogue(200), {"a,b,c,d,e", FullRow(201)}), Raised::None, kShipped, 200, {}},
     {"notes_after_line_201_load_as_before", With(Catalogue(200), {"made by hand", "2024"}), Raised::None, kShipped, 200,
      {}},
+    // A trailing line of notes with six or more fields is not a row.
+    {"six_field_notes_after_the_counted_rows", With(Catalogue(202), {"notes,by,the,teacher,of,grade 4"}), Raised::None,
+     kShipped, 202, {}},
+    {"seven_field_notes_after_200_rows", With(Catalogue(200, "80,160,200,200,193,191"), {"a,b,c,d,e,f,g"}),
+     Raised::None, {80, 160, 200, 200, 193, 191}, 200, {}},
 };
 
 class CatalogueLoad : public ::testing::TestWithParam<CatalogueCase> {};

@@ -121,6 +121,22 @@ TEST_F(RegistrationFiles, KanjiAreJudgedAsTheyStandTogetherInTheName) {
   EXPECT_TRUE(home.Files(QStringLiteral("data")).isEmpty());
 }
 
+TEST_F(RegistrationFiles, ARefusedNameIsReportedWithThePieceAndTheReason) {
+  form.Edit9->setText(QStringLiteral("../x"));
+  form.Button12->click();  // through the guard, as the teacher presses it
+  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
+  EXPECT_EQ(tp.dialogs.errors[0],
+            QStringLiteral("児名「../x」には、ファイル名に使えない文字「/」が含まれています。\nファイルを作成できません。"));
+}
+
+TEST_F(RegistrationFiles, AMissingDataFolderIsNamedInsideTheProgramFolder) {
+  home.Remove(QStringLiteral("data"));
+  form.Button12->click();
+  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
+  EXPECT_TRUE(tp.dialogs.errors[0].startsWith(QStringLiteral("ファイル data/はなこ_漢字書字_"))) << tp.dialogs.errors[0].toStdString();
+  EXPECT_TRUE(tp.dialogs.errors[0].endsWith(QStringLiteral(".txt を作成できません。"))) << tp.dialogs.errors[0].toStdString();
+}
+
 TEST_F(RegistrationFiles, KanjiWhoseSecondByteIsABackslashIsAllowed) {
   form.SelectedKanji[0] = Ansi("表");  // 95 5C in code page 932
   ASSERT_EQ(form.SelectedKanji[0][1], '\\');
