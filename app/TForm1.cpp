@@ -3,6 +3,7 @@
 
 #include "app/core/HelpMemo.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -12,11 +13,6 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // An error in a start-up step is reported and ends start-up there; the
   // window opens all the same.
   Guarded([this] { FormCreate(); });
-}
-
-TForm1::~TForm1() {
-  // A drawing still running (nested in this window's event loop) must stop.
-  Tag = 1;
 }
 
 void TForm1::FormCreate() {
@@ -84,6 +80,13 @@ void TForm1::FormResize() {
   }
   PN->hide();
   WriteBox->hide();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A drawing in progress runs nested in the event loop; stopped, it ends
+  // after its current stroke and lets the program end.
+  Tag = 1;
+  QWidget::closeEvent(event);
 }
 
 void TForm1::Button1Click() {
