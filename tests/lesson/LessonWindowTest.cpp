@@ -671,11 +671,20 @@ TEST_F(PressesDuringDrawing, ScoresAndRecordsGoNowhereWhileTheNextModelIsDrawn) 
 TEST_F(PressesDuringDrawing, RefusedButtonsShowDisabledUntilTheDrawingEnds) {
   Build(form->BitBtn8, "1");
   std::vector<std::string> enabledDuring;
+  std::vector<std::string> colouredDuring;
   StartWith([&] {
-    for (const auto& [name, button] : kRefusedButtons)
-      if ((form.get()->*button)->isEnabled()) enabledDuring.push_back(name);
+    for (const auto& [name, button] : kRefusedButtons) {
+      const QPushButton* b = form.get()->*button;
+      if (b->isEnabled()) enabledDuring.push_back(name);
+      // A caption colour of its own (blue はじめ！, the red task button)
+      // must not hide that the button is disabled.
+      const QPalette& palette = b->palette();
+      if (palette.color(QPalette::Disabled, QPalette::ButtonText) == palette.color(QPalette::Active, QPalette::ButtonText))
+        colouredDuring.push_back(name);
+    }
   });
   EXPECT_EQ(enabledDuring, std::vector<std::string>{});
+  EXPECT_EQ(colouredDuring, std::vector<std::string>{});
   for (const auto& [name, button] : kRefusedButtons) EXPECT_TRUE((form.get()->*button)->isEnabled()) << name;
   // Buttons that are not refused stay usable during the drawing.
   StartWith([&] {
