@@ -6,6 +6,8 @@
 #include <QWindow>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,8 @@ const CloseCase kCloses[] = {
      }},
     {"ReturnButton", [](TForm1& form) { form.Button1->click(); }},
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseDuringDrawing : public CloseAndRepaint, public ::testing::WithParamInterface<CloseCase> {};
 
