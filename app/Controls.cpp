@@ -80,9 +80,13 @@ void SetText(QComboBox* combo, const AnsiString& text) { combo->setEditText(From
 void SetFontColor(QWidget* control, TColor color) {
   QPalette palette = control->palette();
   const QColor qcolor(RedOf(color), GreenOf(color), BlueOf(color));
-  palette.setColor(QPalette::ButtonText, qcolor);
-  palette.setColor(QPalette::WindowText, qcolor);
-  palette.setColor(QPalette::Text, qcolor);
+  // A disabled control keeps the style's grey caption, so that a refused
+  // press shows as refused.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::ButtonText, qcolor);
+    palette.setColor(group, QPalette::WindowText, qcolor);
+    palette.setColor(group, QPalette::Text, qcolor);
+  }
   control->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/core/HelpMemo.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -13,11 +14,6 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // window opens all the same.
   Guarded([this] { FormCreate(); });
   NameForAccessibility();
-}
-
-TForm1::~TForm1() {
-  // A drawing still running (nested in this window's event loop) must stop.
-  Tag = 1;
 }
 
 void TForm1::FormCreate() {
@@ -88,6 +84,13 @@ void TForm1::FormResize() {
   }
   PN->hide();
   WriteBox->hide();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A drawing in progress runs nested in the event loop; stopped, it ends
+  // after its current stroke and lets the program end.
+  Tag = 1;
+  QWidget::closeEvent(event);
 }
 
 void TForm1::Button1Click() {

@@ -22,7 +22,6 @@ class TForm1 : public QWidget, public LessonState {
   Q_OBJECT
  public:
   explicit TForm1(Platform& platform, QWidget* parent = nullptr);
-  ~TForm1() override;
 
   // --- Controls on the window ---
   TButton* Button1;       // もどる
@@ -143,12 +142,17 @@ class TForm1 : public QWidget, public LessonState {
   void PBPaint();
   void DrawStrokeRange(TCanvas& canvas, const int x[][kMaxPoints], const int y[][kMaxPoints],
                        int strokeCount, const int pointCount[], int first, int end);
+  // The same picture as DrawStrokeRange at once: no pause, nothing else run
+  // meanwhile, the stop request untouched. A repaint of the model uses it.
+  void RedrawStrokeRange(TCanvas& canvas, const int x[][kMaxPoints], const int y[][kMaxPoints],
+                         int strokeCount, const int pointCount[], int first, int end);
   void ReplayStrokes(TCanvas& canvas, const int x[][kMaxPoints], const int y[][kMaxPoints],
                      int strokeCount, const int pointCount[]);
   void Button3Click();
   void Button6Click();
-  // Paced drawings in progress; presses of the start, task and model
-  // buttons are refused while it is above 0.
+  // Paced drawings in progress. While it is above 0 the start, task, model,
+  // score and writing record buttons are shown disabled and their presses
+  // are refused.
   int DrawingDepth = 0;
   // Model range used by a repaint of the model: that of the position last
   // loaded (0 and 0 while none is loaded).
@@ -191,6 +195,9 @@ class TForm1 : public QWidget, public LessonState {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // However the window is closed (もどる, the title bar, Alt+F4), a drawing
+  // in progress is asked to stop.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();      // app/TForm1Controls.cpp: the designed controls

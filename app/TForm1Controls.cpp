@@ -280,6 +280,10 @@ void TForm1::ConnectHandlers() {
   OnClick(Button13, &TForm1::Button13Click);
   OnClick(Button12, &TForm1::Button12Click);
   OnClick(BitBtn9, &TForm1::BitBtn9Click);
+  // The rows follow the selected kanji however the selection moves (click,
+  // arrow keys, Home/End, press and drag); a click on the kanji already
+  // selected shows its stored rows again.
+  connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ListBox2Click(); }); });
   connect(ListBox2, &QListWidget::itemClicked, this, [this] { Guarded([this] { ListBox2Click(); }); });
   // Only the teacher's changes count, typed or chosen from the list.
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { Guarded([this] { ComboBox1Change(); }); });

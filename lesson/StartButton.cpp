@@ -46,9 +46,7 @@ void ShowOnButtons(TForm1& form, int q) {
 void TForm1::BitBtn10Click() {
   if (DrawingDepth > 0) return;  // a model is being drawn
   if (RegistrationLoaded == 0 && QuestionCount == 0) {
-    platform().dialogs.ShowMessage(
-        QStringLiteral("「漢字設定」の「登録情報」を、始めに読み込んでください！\n"
-                       "次に課題のタイプを選んでください\n"));
+    platform().dialogs.ShowMessage(kLoadRegistrationFirst + QStringLiteral("次に課題のタイプを選んでください\n"));
     return;
   }
   if (QuestionIndex >= QuestionCount) {

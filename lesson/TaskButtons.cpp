@@ -12,8 +12,7 @@ namespace {
 // False, after telling the teacher, while no registration has been loaded.
 bool RegistrationReady(TForm1& form) {
   if (form.RegistrationLoaded != 0) return true;
-  form.platform().dialogs.ShowMessage(
-      QStringLiteral("「漢字設定」の「登録情報」を、始めに読み込んでください！\n"));
+  form.platform().dialogs.ShowMessage(kLoadRegistrationFirst);
   return false;
 }
 

@@ -36,7 +36,8 @@ void TForm1::Button2Click() { ShowModel(QuestionIndex); }
 
 void TForm1::PBPaint() {
   // A repaint draws the model last loaded with that position's range, even
-  // when the lesson has since moved on to another position.
-  DrawStrokeRange(*PB->Canvas(), ModelX, ModelY, ModelStrokeCount, ModelPointCount,
-                  PaintModelFrom, PaintModelTo);
+  // when the lesson has since moved on to another position. It is no
+  // demonstration: the model appears at once, without the writing pauses.
+  RedrawStrokeRange(*PB->Canvas(), ModelX, ModelY, ModelStrokeCount, ModelPointCount,
+                    PaintModelFrom, PaintModelTo);
 }

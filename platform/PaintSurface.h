@@ -4,10 +4,19 @@
 // runs (deferred to the event loop, never inside paintEvent) when the box is
 // shown or resized, on a surface first made white, so that a repaint shows
 // exactly what the handler draws.
+//
+// A finger on a touch screen and a pen on a tablet reach the same mouse
+// handlers: the pen tip as the left button (its barrel buttons as the
+// buttons they stand for), the first finger down as the left button held
+// until it lifts or the system cancels the touch; further fingers are not
+// pointers.
 #include "platform/Canvas.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
+
+class QTouchEvent;
 
 class TPaintBox : public QWidget {
   Q_OBJECT
@@ -34,10 +43,16 @@ class TPaintBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void tabletEvent(QTabletEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void RunPaintHandler();
   QImage image_;
   TCanvas canvas_;
   bool paintPending_ = false;
+  bool TouchEvent(QTouchEvent* event);
+  void EndTouchStroke(QPoint at);
+  int touchPointId_ = -1;  // the finger that writes, -1 while none does
+  QPoint touchPoint_;      // where it was last
 };

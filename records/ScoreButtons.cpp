@@ -6,6 +6,9 @@
 namespace {
 
 bool ScoreOnScreen(TForm1& form, int code) {
+  // While a model is being drawn the question on screen is not yet the one
+  // QuestionIndex names: a score now would land on the previous question.
+  if (form.DrawingDepth > 0) return false;
   return ScoreQuestion(form, code, CaptionOf(form.BitBtn2), CaptionOf(form.BitBtn3));
 }
 

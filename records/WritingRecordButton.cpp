@@ -6,6 +6,7 @@
 #include "records/core/WritingRecord.h"
 
 void TForm1::Button9Click() {
+  if (DrawingDepth > 0) return;  // a model is being drawn: see the score buttons
   const int p = WritingRecordPosition(*this);
   if (p < 0) {
     platform().dialogs.ShowMessage(QStringLiteral("書字の記録はありません\n"));

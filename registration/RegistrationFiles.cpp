@@ -34,7 +34,11 @@ void TForm1::BitBtn9Click() {
   ListBox2->clear();
   for (int k = 0; k < SelectedCount; ++k) ListBox2->addItem(FromAnsi(SelectedKanji[k]));
   if (ListBox2->count() == 0) throw EListError(0);
-  ListBox2->setCurrentRow(0);
+  {
+    // Shown once, by the call below, whose error ends this handler.
+    const QSignalBlocker quiet(ListBox2);
+    ListBox2->setCurrentRow(0);
+  }
   ListBox2Click();
   RegistrationLoaded = 1;
 }

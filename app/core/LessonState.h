@@ -20,13 +20,20 @@ constexpr int kMaxQuestions = 20;
 constexpr int kShuffleCapacity = 500;
 constexpr int kMaxLoggedSets = 30;
 
+// Task types 4 (segment words to writing) and 5 (reading to writing) are
+// the writing tasks: a model is drawn and the child writes.
+inline bool IsWritingTask(int taskType) { return taskType == 4 || taskType == 5; }
+
 struct LessonState {
   // Model trace of the kanji on show, in pixels of the model paint box.
   int ModelX[kMaxStrokes][kMaxPoints] = {};
   int ModelY[kMaxStrokes][kMaxPoints] = {};
   int ModelStrokeCount = 0;
   int ModelPointCount[kMaxStrokes] = {};
-  int ModelBase = 0;  // 260 once the window is created
+  // 260, set when the window is created and at every model load. The
+  // scaling of a loaded model and the pace of a drawing take the same
+  // number from kModelBase (model/core/ModelScale.h); nothing reads this.
+  int ModelBase = 0;
 
   int PromptWidth = 0;  // width of the prompt button after start-up
 

@@ -64,4 +64,6 @@ void DrawPermutation(TRandom& random, int count, int work[]);
 // from Count on keep what they held.
 void PlaceItems(LessonState& state, int taskType, const SetItems& items);
 
-inline bool IsWritingTask(int taskType) { return taskType == 4 || taskType == 5; }
+// Start button and task buttons, while no registration has been loaded.
+inline const QString kLoadRegistrationFirst =
+    QStringLiteral("「漢字設定」の「登録情報」を、始めに読み込んでください！\n");

@@ -5,8 +5,6 @@
 
 namespace {
 
-bool IsWritingTask(int taskType) { return taskType == 4 || taskType == 5; }
-
 std::vector<AnsiString> Texts(const AnsiString row[], int n) {
   return std::vector<AnsiString>(row, row + n);
 }

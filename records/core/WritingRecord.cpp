@@ -1,7 +1,7 @@
 #include "records/core/WritingRecord.h"
 
 int WritingRecordPosition(const LessonState& state) {
-  if (state.TaskType != 4 && state.TaskType != 5) return -1;
+  if (!IsWritingTask(state.TaskType)) return -1;
   return state.QuestionIndex - 1;  // -1 before the first question
 }
 

@@ -8,12 +8,17 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QFile>
 #include "CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <ostream>
 
@@ -442,7 +447,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileDrawing,
                                          PressCase{"ReadingToSegments", &TForm1::BitBtn6Click},
                                          PressCase{"SegmentsToWriting", &TForm1::BitBtn7Click},
                                          PressCase{"ReadingToWriting", &TForm1::BitBtn8Click},
-                                         PressCase{"ModelAgain", &TForm1::Button15Click}),
+                                         PressCase{"ModelAgain", &TForm1::Button15Click},
+                                         PressCase{"Correct", &TForm1::BitBtn11Click},
+                                         PressCase{"WrongAnswer", &TForm1::BitBtn13Click},
+                                         PressCase{"NoResponse", &TForm1::BitBtn12Click},
+                                         PressCase{"WritingRecord", &TForm1::Button9Click}),
                          CaseName());
 
 // --- Writing tasks ------------------------------------------------------------------
@@ -607,6 +616,138 @@ TEST_F(WritingSet, RewriteWhitensTheSurfaceAndKeepsTheStrokes) {
       ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
   EXPECT_EQ(form->WriteBox->StrokeCount, 1);
   EXPECT_EQ(form->WriteBox->PointCount[0], 2);
+}
+
+// --- Presses that arrive while a question's model is being drawn ----------------------
+
+// Every button whose press a drawing refuses.
+const std::vector<std::pair<const char*, QPushButton* TForm1::*>> kRefusedButtons = {
+    {"はじめ！", &TForm1::BitBtn10},      {"漢字⇒⇒読み", &TForm1::BitBtn4},
+    {"漢字⇒区ことば", &TForm1::BitBtn5}, {"読み⇒区ことば", &TForm1::BitBtn6},
+    {"区ことば⇒書字", &TForm1::BitBtn7}, {"読み⇒書字", &TForm1::BitBtn8},
+    {"モデルをよく見て！", &TForm1::Button15}, {"正答", &TForm1::BitBtn11},
+    {"WA", &TForm1::BitBtn13},           {"NR", &TForm1::BitBtn12},
+    {"書字記録", &TForm1::Button9},
+};
+
+class PressesDuringDrawing : public WritingSet {
+ protected:
+  // Runs `during` once, between two strokes of the model drawing that the
+  // next press of the start button starts.
+  void StartWith(std::function<void()> during) {
+    ran = false;
+    tp.pacer.onProcessMessages = [this, during] {
+      if (ran || form->DrawingDepth == 0) return;
+      ran = true;
+      during();
+    };
+    Start();
+    tp.pacer.onProcessMessages = nullptr;
+    ASSERT_TRUE(ran);
+  }
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  bool ran = false;
+};
+
+TEST_F(PressesDuringDrawing, ScoresAndRecordsGoNowhereWhileTheNextModelIsDrawn) {
+  Build(form->BitBtn8, "1");
+  Start();  // question 1 on screen, its model drawn
+  ASSERT_EQ(form->QuestionIndex, 1);
+  tp.dialogs.messages.clear();
+  StartWith([this] {
+    for (auto* button : {form->BitBtn11, form->BitBtn13, form->BitBtn12, form->Button9}) Click(button);
+  });
+  EXPECT_EQ(form->QuestionIndex, 2);
+  EXPECT_EQ(form->QuestionScore[0], 0);
+  EXPECT_EQ(form->QuestionScore[1], 0);
+  EXPECT_TRUE(form->ScoredPrompt[0].empty());
+  EXPECT_EQ(form->CorrectCount, 0);
+  EXPECT_EQ(form->WritingSaved[0], 0);
+  EXPECT_TRUE(home.Files(QStringLiteral("結果")).isEmpty());
+  EXPECT_TRUE(tp.dialogs.messages.empty());
+  // Once the drawing has ended the same presses score the question on screen.
+  Click(form->BitBtn11);
+  EXPECT_EQ(form->QuestionScore[1], 1);
+  EXPECT_EQ(form->ScoredPrompt[1], form->QuestionPrompt[1]);
+}
+
+TEST_F(PressesDuringDrawing, RefusedButtonsShowDisabledUntilTheDrawingEnds) {
+  Build(form->BitBtn8, "1");
+  std::vector<std::string> enabledDuring;
+  std::vector<std::string> colouredDuring;
+  StartWith([&] {
+    for (const auto& [name, button] : kRefusedButtons) {
+      const QPushButton* b = form.get()->*button;
+      if (b->isEnabled()) enabledDuring.push_back(name);
+      // A caption colour of its own (blue はじめ！, the red task button)
+      // must not hide that the button is disabled.
+      const QPalette& palette = b->palette();
+      if (palette.color(QPalette::Disabled, QPalette::ButtonText) == palette.color(QPalette::Active, QPalette::ButtonText))
+        colouredDuring.push_back(name);
+    }
+  });
+  EXPECT_EQ(enabledDuring, std::vector<std::string>{});
+  EXPECT_EQ(colouredDuring, std::vector<std::string>{});
+  for (const auto& [name, button] : kRefusedButtons) EXPECT_TRUE((form.get()->*button)->isEnabled()) << name;
+  // Buttons that are not refused stay usable during the drawing.
+  StartWith([&] {
+    EXPECT_TRUE(form->Button8->isEnabled());
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->Button3->isEnabled());
+  });
+}
+
+TEST_F(PressesDuringDrawing, EachButtonGetsBackItsOwnStateAfterTheDrawing) {
+  Build(form->BitBtn8, "1");
+  form->BitBtn12->setEnabled(false);  // disabled of its own before the drawing
+  form->Panel3->setEnabled(false);    // the score panel disabled as a whole
+  form->Button15->hide();
+  StartWith([] {});
+  EXPECT_FALSE(form->BitBtn12->isEnabled());
+  EXPECT_TRUE(form->Button15->isHidden());
+  EXPECT_TRUE(form->Button15->isEnabled());
+  // The score panel enabled again: its buttons follow, save the one that
+  // was disabled of its own.
+  form->Panel3->setEnabled(true);
+  EXPECT_TRUE(form->BitBtn11->isEnabled());
+  EXPECT_TRUE(form->BitBtn13->isEnabled());
+  EXPECT_TRUE(form->Button9->isEnabled());
+  EXPECT_FALSE(form->BitBtn12->isEnabled());
+}
+
+TEST_F(PressesDuringDrawing, ANestedReplayLeavesTheButtonsDisabledUntilTheModelEnds) {
+  Build(form->BitBtn8, "1");
+  Start();
+  form->WriteBox->StrokeCount = 1;  // something to replay
+  form->WriteBox->PointCount[0] = 2;
+  bool disabledAfterReplay = false;
+  StartWith([&] {
+    Click(form->Button3);  // 反応再生, nested in the model drawing
+    disabledAfterReplay = !form->BitBtn10->isEnabled() && !form->BitBtn11->isEnabled();
+  });
+  EXPECT_TRUE(disabledAfterReplay);
+  EXPECT_EQ(form->DrawingDepth, 0);
+  for (const auto& [name, button] : kRefusedButtons) EXPECT_TRUE((form.get()->*button)->isEnabled()) << name;
+}
+
+// Switching back to a writing task shows the model panel again: the model
+// last loaded is repainted at once, and the start button is not refused.
+TEST_F(WritingSet, ShowingTheModelPanelAgainRepaintsWithoutPauses) {
+  Build(form->BitBtn8, "1");
+  Start();
+  Build(form->BitBtn4, "1");
+  ASSERT_TRUE(form->PN->isHidden());
+  tp.pacer.sleeps.clear();
+  const int processCalls = tp.pacer.processCalls;
+  Build(form->BitBtn8, "1");
+  ASSERT_TRUE(form->PN->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tp.pacer.sleeps.empty());
+  EXPECT_EQ(tp.pacer.processCalls, processCalls);
+  EXPECT_EQ(form->DrawingDepth, 0);
+  EXPECT_TRUE(form->BitBtn10->isEnabled());
+  Start();
+  EXPECT_EQ(form->QuestionIndex, 1);
 }
 
 }  // namespace

@@ -138,24 +138,31 @@ TEST_F(ModelShow, RepaintWithNoModelDrawsNothing) {
 }
 
 TEST_F(ModelShow, RepaintUsesTheRangeOfThePositionLastLoaded) {
-  SizeModelBox(260, 260);
+  ShowModelBox(260, 260);
   form.ShowModel(0);
   Sleeps().clear();
   // The lesson has moved on past the last question.
   form.QuestionIndex = kMaxQuestions;
-  form.QuestionModelTo[0] = 1;
+  form.QuestionModelTo[0] = 2;
+  form.PB->Canvas()->Image().fill(Qt::white);
   form.PBPaint();
-  EXPECT_EQ(Sleeps(), Pauses({{10}, {10}}));
+  // Both strokes of position 0's range as loaded, at once.
+  EXPECT_TRUE(Sleeps().empty());
+  EXPECT_EQ(PixelAt(form.PB->Image(), 30, 10), Rgb(clBlack));
+  EXPECT_EQ(PixelAt(form.PB->Image(), 30, 100), Rgb(clBlack));
 }
 
-TEST_F(ModelShow, ShowingTheModelPanelRepaintsTheModel) {
+TEST_F(ModelShow, ShowingTheModelPanelRepaintsTheModelAtOnce) {
   ShowModelBox(260, 260);
   form.ShowModel(0);
   form.PN->hide();
   Sleeps().clear();
+  const int processCalls = tp.pacer.processCalls;
   form.PN->show();
   QApplication::processEvents();
-  EXPECT_EQ(Sleeps(), Pauses({{10}, {10}}));
+  EXPECT_TRUE(Sleeps().empty());
+  EXPECT_EQ(tp.pacer.processCalls, processCalls);
+  EXPECT_EQ(PixelAt(form.PB->Image(), 30, 10), Rgb(clBlack));
   EXPECT_EQ(PixelAt(form.PB->Image(), 30, 100), Rgb(clBlack));
 }
 
@@ -171,10 +178,11 @@ TEST_F(ModelShow, ModelLoadedDuringADrawingIsDrawnInFullAndTheFirstGoesOn) {
     tp.pacer.onProcessMessages = nullptr;
     form.ShowModel(1);  // sets the stop request, which its own drawing clears
   };
-  form.PBPaint();
-  // The repaint's first stroke, the new model's stroke, then the repaint's
-  // second stroke from the arrays as they now are: the new model filled
-  // only slot 0, so slot 1 still holds the earlier model's second stroke.
+  form.ShowModel(0);
+  // The first model's first stroke, the new model's stroke, then the first
+  // model's second stroke from the arrays as they now are: the new model
+  // filled only slot 0, so slot 1 still holds the earlier model's second
+  // stroke.
   EXPECT_EQ(Sleeps(), Pauses({{10}, {10}, {10}}));
   EXPECT_EQ(form.ModelStrokeCount, 1);
   EXPECT_EQ(form.DrawingDepth, 0);
