@@ -42,10 +42,10 @@ bool StartsWith(const std::vector<RecordedSet>& sets, const std::vector<Recorded
 size_t FirstNewSet(const std::vector<LessonFile>& files, size_t index) {
   size_t already = 0;
   const LessonFile& file = files[index];
-  for (size_t earlier = 0; earlier < index; ++earlier) {
+  // Files are in time order: the same day's files stand just before.
+  for (size_t earlier = index; earlier-- > 0 && SameDay(files[earlier].lessonTime, file.lessonTime);) {
     const LessonFile& other = files[earlier];
-    if (SameDay(other.lessonTime, file.lessonTime) && !other.contents.sets.empty() &&
-        StartsWith(file.contents.sets, other.contents.sets))
+    if (!other.contents.sets.empty() && StartsWith(file.contents.sets, other.contents.sets))
       already = std::max(already, other.contents.sets.size());
   }
   return already;
