@@ -3,7 +3,7 @@
 # missing. Non-interactive; uses sudo when not run as root.
 set -euo pipefail
 packages=(cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick)
+          libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace progress {
 
@@ -30,6 +31,20 @@ QString MarksOf(const std::vector<Score>& scores) {
 }
 
 namespace {
+
+// Captions repeat from lesson to lesson (the same few kanji and readings):
+// each distinct one is converted once.
+class CaptionDecoder {
+ public:
+  const QString& operator()(const AnsiString& caption) {
+    auto found = decoded_.find(caption);
+    if (found == decoded_.end()) found = decoded_.emplace(caption, FromAnsi(caption)).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<AnsiString, QString> decoded_;
+};
 
 bool SameDay(const QDateTime& a, const QDateTime& b) { return a.date() == b.date(); }
 
@@ -60,7 +75,7 @@ bool IsEndScreenCaption(const QString& caption) {
 
 // reading -> kanji, from every question that shows both in full. A reading
 // tied to two kanji ties to none.
-QHash<QString, QString> KanjiByReading(const std::vector<LessonFile>& files) {
+QHash<QString, QString> KanjiByReading(const std::vector<LessonFile>& files, CaptionDecoder& decode) {
   QHash<QString, QString> kanjiOf;
   QHash<QString, bool> ambiguous;
   const auto tie = [&](const QString& reading, const QString& kanji) {
@@ -75,8 +90,8 @@ QHash<QString, QString> KanjiByReading(const std::vector<LessonFile>& files) {
     for (const RecordedSet& set : file.contents.sets)
       for (const RecordedQuestion& question : set.questions) {
         if (question.score == Score::Unscored) continue;
-        const QString prompt = FromAnsi(question.prompt);
-        const QString aid = FromAnsi(question.aid);
+        const QString& prompt = decode(question.prompt);
+        const QString& aid = decode(question.aid);
         if (set.taskType == 5) tie(prompt, aid);
         if (set.taskType == 1 && !HasMask(aid)) tie(aid, prompt);
       }
@@ -105,7 +120,8 @@ ChildProgress SummarizeChild(const QString& childName, std::vector<LessonFile> f
   std::stable_sort(files.begin(), files.end(), [](const LessonFile& a, const LessonFile& b) {
     return a.lessonTime != b.lessonTime ? a.lessonTime < b.lessonTime : a.fileName < b.fileName;
   });
-  const QHash<QString, QString> kanjiByReading = KanjiByReading(files);
+  CaptionDecoder decode;
+  const QHash<QString, QString> kanjiByReading = KanjiByReading(files, decode);
 
   ChildProgress progress;
   progress.childName = childName;
@@ -124,11 +140,11 @@ ChildProgress SummarizeChild(const QString& childName, std::vector<LessonFile> f
         answer.score = question.score;
         answer.lessonTime = file.lessonTime;
         answer.lessonFile = file.fileName;
-        answer.prompt = FromAnsi(question.prompt);
-        answer.aid = FromAnsi(question.aid);
+        answer.prompt = decode(question.prompt);
+        answer.aid = decode(question.aid);
         answer.kanji = KanjiAskedBy(set.taskType, answer.prompt, answer.aid, kanjiByReading);
         if (IsWritingTask(set.taskType) && question.writingSaved)
-          answer.recordFile = FromAnsi(question.writingFile);
+          answer.recordFile = decode(question.writingFile);
         if (answer.kanji.isEmpty()) {
           ++progress.answersWithoutKanji;
           continue;

@@ -7,6 +7,7 @@
 #include "records/core/ResultsFile.h"
 
 
+
 namespace progress {
 namespace {
 
@@ -76,15 +77,24 @@ class LineCursor {
   size_t next_ = 0;
 };
 
+// The writer's own names, converted once.
+std::vector<AnsiString> NamesOf(AnsiString (*name)(int), int count) {
+  std::vector<AnsiString> names;
+  for (int code = 0; code < count; ++code) names.push_back(name(code));
+  return names;
+}
+
 int TaskTypeNamed(const AnsiString& name, int lineNumber) {
+  static const std::vector<AnsiString> names = NamesOf(&::TaskTypeName, kTaskTypeCount + 1);
   for (int type = 0; type <= kTaskTypeCount; ++type)
-    if (name == ::TaskTypeName(type)) return type;
+    if (name == names[size_t(type)]) return type;
   throw Unreadable{QStringLiteral("%1行目の課題名%2が分かりません").arg(lineNumber).arg(Quoted(name))};
 }
 
 int AidLevelNamed(const AnsiString& name, int lineNumber) {
+  static const std::vector<AnsiString> names = NamesOf(&::AidLevelName, 3);
   for (int level = 0; level <= 2; ++level)
-    if (name == ::AidLevelName(level)) return level;
+    if (name == names[size_t(level)]) return level;
   throw Unreadable{QStringLiteral("%1行目の応答補助%2が分かりません").arg(lineNumber).arg(Quoted(name))};
 }
 
@@ -192,7 +202,14 @@ std::optional<ResultsFileName> ParseResultsFileName(const QString& fileName) {
   return ResultsFileName{fileName.left(mark), *when};
 }
 
-QString TaskTypeTitle(int taskType) { return FromAnsi(::TaskTypeName(taskType)); }
+QString TaskTypeTitle(int taskType) {
+  static const QStringList titles = [] {
+    QStringList list;
+    for (int type = 0; type <= kTaskTypeCount; ++type) list << FromAnsi(::TaskTypeName(type));
+    return list;
+  }();
+  return taskType >= 0 && taskType <= kTaskTypeCount ? titles[taskType] : QString();
+}
 
 QString TaskTypeShortTitle(int taskType) {
   static const char* const kShort[] = {"なし", "漢→読", "漢→区", "読→区", "区→書", "読→書"};
@@ -200,6 +217,9 @@ QString TaskTypeShortTitle(int taskType) {
   return QString::fromUtf8(kShort[taskType]);
 }
 
-QString AidLevelTitle(int aidLevel) { return FromAnsi(::AidLevelName(aidLevel)); }
+QString AidLevelTitle(int aidLevel) {
+  static const QStringList titles{FromAnsi(::AidLevelName(0)), FromAnsi(::AidLevelName(1)), FromAnsi(::AidLevelName(2))};
+  return aidLevel >= 0 && aidLevel <= 2 ? titles[aidLevel] : QString();
+}
 
 }  // namespace progress

@@ -42,7 +42,10 @@ void AddResultsFile(ResultsLibrary& library, const QString& fileName, const QByt
     library.unreadable.push_back({fileName, name->childName, parse.failure});
     return;
   }
-  const QString child = FromAnsi(parse.contents->childName);
+  auto known = library.childNames.find(parse.contents->childName);
+  if (known == library.childNames.end())
+    known = library.childNames.emplace(parse.contents->childName, FromAnsi(parse.contents->childName)).first;
+  const QString child = known->second;
   library.filesByChild[child].push_back({fileName, name->lessonTime, std::move(*parse.contents)});
 }
 

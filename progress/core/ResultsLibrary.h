@@ -26,6 +26,9 @@ struct ResultsLibrary {
   // The unreadable files whose name carries this child's name.
   std::vector<UnreadableFile> UnreadableOf(const QString& child) const;
   ChildProgress ProgressOf(const QString& child) const;
+
+  // First lines seen so far, converted once each.
+  std::map<AnsiString, QString> childNames;
 };
 
 // Takes one file by name and bytes. Names that are not results file names
