@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <algorithm>
 
 namespace progress {
 namespace {
@@ -130,7 +131,9 @@ void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector
                                        : QDateTime::fromSecsSinceEpoch(frame.firstSecs + frame.spanSecs * i / (labels - 1));
     const qreal lx = frame.X(when, lessons.size());
     painter.drawLine(QPointF(lx, frame.plot.bottom()), QPointF(lx, frame.plot.bottom() + metrics.height() * 0.3));
-    const QRectF box(lx - labelWidth / 2, frame.plot.bottom() + metrics.height() * 0.35, labelWidth, metrics.height());
+    // Kept inside the chart at both ends.
+    const qreal boxLeft = std::clamp(lx - labelWidth / 2, area.left(), area.right() - labelWidth);
+    const QRectF box(boxLeft, frame.plot.bottom() + metrics.height() * 0.35, labelWidth, metrics.height());
     painter.drawText(box, Qt::AlignCenter, when.toString(QStringLiteral("yyyy/MM/dd")));
   }
 

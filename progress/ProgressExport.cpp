@@ -11,10 +11,12 @@
 
 namespace progress {
 
-QString TallyColumnTitle(int taskType, int part) {
+QString TallyPartTitle(int part) {
   static const char* const kParts[] = {"回数", "正答", "WA", "NR"};
-  return TaskTypeShortTitle(taskType) + u'\n' + QString::fromUtf8(kParts[part]);
+  return QString::fromUtf8(kParts[part]);
 }
+
+QString TallyColumnTitle(int taskType, int part) { return TaskTypeShortTitle(taskType) + u'\n' + TallyPartTitle(part); }
 
 namespace {
 
@@ -72,13 +74,31 @@ class ReportPainter {
     for (qreal w : widths) total += w;
     for (qreal& w : widths) w *= page_.width() / total;
 
+    // Two header rows: the task types over their four columns, then the parts.
     const auto header = [&] {
       NeedRoom(row * 3);
-      QStringList titles{QStringLiteral("漢字")};
-      for (int type = 1; type <= kTaskTypeCount; ++type)
-        for (int part = 0; part < 4; ++part) titles << TallyColumnTitle(type, part);
-      titles << QStringLiteral("最後の練習") << QStringLiteral("最近の結果\n（右が新しい）");
-      Row(titles, widths, row * 2, true);
+      const qreal top = y_;
+      painter_.fillRect(QRectF(0, top, page_.width(), row * 2), QColor(235, 235, 235));
+      qreal x = 0;
+      const auto cell = [&](const QRectF& box, const QString& text) {
+        painter_.setPen(QPen(QColor(150, 150, 150), 1));
+        painter_.drawRect(box);
+        painter_.setPen(Qt::black);
+        painter_.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+      };
+      cell(QRectF(x, top, widths[0], row * 2), QStringLiteral("漢字"));
+      x += widths[0];
+      for (int type = 1; type <= kTaskTypeCount; ++type) {
+        const qreal span = widths[1] * 4;
+        cell(QRectF(x, top, span, row), TaskTypeTitle(type));
+        for (int part = 0; part < 4; ++part)
+          cell(QRectF(x + widths[1] * part, top + row, widths[1], row), TallyPartTitle(part));
+        x += span;
+      }
+      cell(QRectF(x, top, widths[21], row * 2), QStringLiteral("最後の練習"));
+      x += widths[21];
+      cell(QRectF(x, top, widths[22], row * 2), QStringLiteral("最近の結果（右が新しい）"));
+      y_ += row * 2;
     };
     header();
     for (const KanjiProgress& k : kanji) {
@@ -92,22 +112,20 @@ class ReportPainter {
         cells << QString::number(tally.tries) << QString::number(tally.correct) << QString::number(tally.wrong)
               << QString::number(tally.noResponse);
       cells << k.lastPractised.date().toString(QStringLiteral("yyyy/MM/dd")) << MarksOf(k.recentScores);
-      Row(cells, widths, row, false);
+      Row(cells, widths, row);
     }
   }
 
  private:
-  void Row(const QStringList& cells, const std::vector<qreal>& widths, qreal height, bool isHeader) {
+  void Row(const QStringList& cells, const std::vector<qreal>& widths, qreal height) {
     qreal x = 0;
-    painter_.setPen(QPen(QColor(150, 150, 150), 1));
-    if (isHeader) painter_.fillRect(QRectF(0, y_, page_.width(), height), QColor(235, 235, 235));
     for (int i = 0; i < cells.size(); ++i) {
       const QRectF cell(x, y_, widths[size_t(i)], height);
       painter_.setPen(QPen(QColor(150, 150, 150), 1));
       painter_.drawRect(cell);
       painter_.setPen(Qt::black);
-      const bool left = !isHeader && i == cells.size() - 1;
-      painter_.drawText(cell.adjusted(4, 0, -4, 0), (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+      const bool marks = i == cells.size() - 1;
+      painter_.drawText(cell.adjusted(4, 0, -4, 0), (marks ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
                         cells[i]);
       x += widths[size_t(i)];
     }

@@ -14,6 +14,7 @@ bool WriteProgressPdf(const QString& path, const ChildProgress& progress,
 bool WriteProgressCsv(const QString& path, const ChildProgress& progress);
 
 // Column headers of the per-kanji table, shared by the window and the PDF.
-QString TallyColumnTitle(int taskType, int part);  // part 0 回数, 1 正答, 2 WA, 3 NR
+QString TallyPartTitle(int part);                  // 0 回数, 1 正答, 2 WA, 3 NR
+QString TallyColumnTitle(int taskType, int part);  // short task name over the part
 
 }  // namespace progress

@@ -89,7 +89,9 @@ int WriteSchoolYear(const QString& folder, const SchoolYearPlan& plan) {
         const int k = first + int(random() % 6);
         const KanjiEntry& e = kYear[k];
         const int seen = practised[k]++;
-        const double chance = std::min(0.95, 0.35 + 0.05 * seen - 0.02 * (k % 4) + 0.05 * log->LogAidLevel[set] * -1);
+        // More answers, more often right; some kanji are harder; the aid helps.
+        const double aidEffect = log->LogAidLevel[set] == 0 ? 0.1 : log->LogAidLevel[set] == 2 ? -0.08 : 0.0;
+        const double chance = std::min(0.97, 0.3 + 0.005 * seen - 0.04 * (k % 5) + aidEffect);
         const double roll = double(random() % 1000) / 1000.0;
         log->LogScore[set][j] = roll < chance ? 1 : (roll < chance + (1 - chance) * 0.7 ? 2 : 3);
         const AnsiString kanji = Ansi(e.kanji), reading = Ansi(e.reading), words = Ansi(e.segments);
