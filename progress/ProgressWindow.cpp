@@ -220,10 +220,11 @@ void ProgressWindow::ShowChild(const QString& child) {
   unreadableTitle_->setVisible(unreadableList_->count() > 0);
   unreadableList_->setVisible(unreadableList_->count() > 0);
 
-  if (kanjiTable_->rowCount() > 0)
-    kanjiTable_->setCurrentCell(0, kKanjiColumn);
-  else
-    ShowAnswersOf(QString());
+  // The first row becomes current; when it already was (another child's
+  // first row) no change is signalled, so its answers are shown here.
+  const bool anyKanji = kanjiTable_->rowCount() > 0;
+  if (anyKanji) kanjiTable_->setCurrentCell(0, kKanjiColumn);
+  ShowAnswersOf(anyKanji ? kanjiTable_->item(0, kKanjiColumn)->text() : QString());
 }
 
 void ProgressWindow::FillKanjiTable() {

@@ -5,6 +5,7 @@
 #include "progress/ProgressWindow.h"
 
 #include "app/TForm1.h"
+#include "platform/Canvas.h"
 #include "platform/StringList.h"
 #include "progress/ProgressChart.h"
 #include "progress/RecordReplayView.h"
@@ -182,6 +183,8 @@ TEST_F(ProgressWindowTest, ChoosesAmongTheChildrenWhenNoNameIsGiven) {
 
   EXPECT_EQ(window->childChoice()->currentText(), U("たろう"));
   EXPECT_EQ(KanjiColumn(*window), QStringList{U("山")});
+  EXPECT_EQ(window->answerList()->topLevelItemCount(), 1);
+  EXPECT_EQ(window->answerList()->topLevelItem(0)->text(3), U("山"));
   EXPECT_TRUE(window->unreadableList()->isHidden());
   EXPECT_EQ(window->windowTitle(), U("成績の推移 — たろう"));
 }
@@ -413,6 +416,42 @@ TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox
   EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
   EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
   EXPECT_TRUE(tp.dialogs.errors.empty());
+}
+
+// A press that arrives while a model is being drawn (the drawing lets
+// pending presses run between strokes) opens the window; the drawing goes
+// on to its end.
+TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
+  TForm1 form{tp.platform};
+  form.Edit9->setText(U("さくら"));
+  struct Trace {
+    int x[kMaxStrokes][kMaxPoints] = {};
+    int y[kMaxStrokes][kMaxPoints] = {};
+    int pointCount[kMaxStrokes] = {2, 2, 2};
+  };
+  auto trace = std::make_unique<Trace>();
+  for (int s = 0; s < 3; ++s) {
+    trace->x[s][0] = 10;
+    trace->x[s][1] = 60;
+    trace->y[s][0] = trace->y[s][1] = 20 + 40 * s;
+  }
+  QImage image(200, 200, QImage::Format_RGB32);
+  TCanvas canvas(&image);
+  int drawingDepthAtPress = -1;
+  tp.pacer.onProcessMessages = [&] {
+    tp.pacer.onProcessMessages = nullptr;
+    drawingDepthAtPress = form.DrawingDepth;
+    form.ProgressButton->click();
+  };
+
+  form.ReplayStrokes(canvas, trace->x, trace->y, 3, trace->pointCount);
+
+  EXPECT_EQ(drawingDepthAtPress, 1);
+  EXPECT_EQ(tp.pacer.processCalls, 3);  // every stroke drawn
+  EXPECT_EQ(form.DrawingDepth, 0);
+  ProgressWindow* window = form.findChild<ProgressWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
 }
 
 }  // namespace
