@@ -42,6 +42,7 @@ class TForm1 : public QWidget, public LessonState {
   TPanel* Panel4;         // response replay
   TLabel* Label21;        // 課題セットごとに記録
   TButton* Button14;      // 結果の記録
+  TButton* ProgressButton;  // 成績の推移: the progress window (progress/)
   TPanel* Panel3;         // scoring
   TButton* Button2;       // hidden: model load-and-show
   TButton* Button7;       // hidden: catalogue load
@@ -190,6 +191,7 @@ class TForm1 : public QWidget, public LessonState {
   void BitBtn12Click();
   void Button9Click();
   void Button14Click();
+  void ProgressButtonClick();
 
   Platform& platform() { return platform_; }
 

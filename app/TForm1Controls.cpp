@@ -195,6 +195,7 @@ void TForm1::CreateControls() {
   Label21 = Label(this, "課題セットごとに記録", 136, 461);
   SetFontColor(Label21, clBlue);
   Button14 = Button(this, "結果の記録", 136, 480, 89, 33, 13);
+  ProgressButton = Button(this, "成績の推移", 136, 434, 89, 25, 13);
 
   Panel3 = Panel(this, 1, 483, 129, 147);
   Label20 = Label(Panel3, "結果の記録", 8, 3);
@@ -259,6 +260,7 @@ void TForm1::ConnectHandlers() {
   OnToggle(CheckBox2, &TForm1::CheckBox2Click);
   OnToggle(CheckBox3, &TForm1::CheckBox3Click);
   OnClick(Button14, &TForm1::Button14Click);
+  OnClick(ProgressButton, &TForm1::ProgressButtonClick);
   OnClick(Button2, &TForm1::Button2Click);
   OnClick(Button7, &TForm1::Button7Click);
   OnClick(Button10, &TForm1::Button10Click);

@@ -5,7 +5,8 @@
 set -euo pipefail
 packages=(cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
           libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick
-          dpkg-dev lintian desktop-file-utils appstream qt6-translations-l10n xdotool "$@")
+          dpkg-dev lintian desktop-file-utils appstream qt6-translations-l10n xdotool
+          poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,42 @@
+#pragma once
+// The correct rate of each lesson over time: one line for all answers and
+// one per task type, dates along the bottom. Drawn with QPainter, so the
+// same drawing goes onto the screen and into the PDF report.
+#include "progress/core/ProgressSummary.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace progress {
+
+// Draws the chart of `lessons` into `area`.
+void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& lessons);
+
+// The numbers of one lesson, as the chart shows them when pointed at.
+QString LessonNumbersText(const LessonTally& lesson);
+
+class ProgressChart : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProgressChart(QWidget* parent = nullptr);
+  void SetLessons(std::vector<LessonTally> lessons);
+
+  // The lesson nearest to a point of the widget, within a few pixels of its
+  // date; -1 when none is that close.
+  int LessonAt(const QPoint& point) const;
+  // What pointing at `point` shows: the numbers of that lesson, or nothing.
+  QString HoverTextAt(const QPoint& point) const;
+
+  QSize sizeHint() const override { return {560, 260}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  std::vector<LessonTally> lessons_;
+  int hovered_ = -1;
+};
+
+}  // namespace progress

@@ -1,0 +1,356 @@
+#include "progress/ProgressWindow.h"
+
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "progress/ProgressChart.h"
+#include "progress/ProgressExport.h"
+#include "progress/RecordReplayView.h"
+#include "progress/ResultsFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace progress {
+namespace {
+
+constexpr int kAnswerIndexRole = Qt::UserRole;
+constexpr int kSortKeyRole = Qt::UserRole + 1;
+
+// Sorts by the value in kSortKeyRole (the recent correct rate for the row
+// of marks) and then by the text.
+class KeyedItem : public QTableWidgetItem {
+ public:
+  using QTableWidgetItem::QTableWidgetItem;
+  bool operator<(const QTableWidgetItem& other) const override {
+    const double mine = data(kSortKeyRole).toDouble();
+    const double theirs = other.data(kSortKeyRole).toDouble();
+    if (mine != theirs) return mine < theirs;
+    return text() < other.text();
+  }
+};
+
+QTableWidgetItem* NumberItem(int value) {
+  auto* item = new QTableWidgetItem;
+  item->setData(Qt::DisplayRole, value);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QWidget* Column(QWidget* parent, std::initializer_list<QWidget*> widgets, int stretchIndex) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  int i = 0;
+  for (QWidget* widget : widgets) layout->addWidget(widget, i++ == stretchIndex ? 1 : 0);
+  return box;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), resultsFolder_(resultsFolder), dialogs_(dialogs) {
+  setWindowTitle(QStringLiteral("成績の推移"));
+  askSavePath = [this](const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("書き出す先"), suggested, filter);
+  };
+
+  childChoice_ = new QComboBox(this);
+  childChoice_->setAccessibleName(QStringLiteral("児名"));
+  childChoice_->setMinimumContentsLength(10);
+  auto* childLabel = new QLabel(QStringLiteral("児名"), this);
+  childLabel->setBuddy(childChoice_);
+  periodLabel_ = new QLabel(this);
+  pdfButton_ = new QPushButton(QStringLiteral("報告をPDFに書き出す"), this);
+  csvButton_ = new QPushButton(QStringLiteral("表をCSVに書き出す"), this);
+
+  kanjiTable_ = new QTableWidget(0, kRecentColumn + 1, this);
+  kanjiTable_->setAccessibleName(QStringLiteral("漢字ごとの結果"));
+  QStringList headers{QStringLiteral("漢字")};
+  for (int type = 1; type <= kTaskTypeCount; ++type)
+    for (int part = 0; part < 4; ++part) headers << TallyColumnTitle(type, part);
+  headers << QStringLiteral("最後の練習") << QStringLiteral("最近の結果（右が新しい）");
+  kanjiTable_->setHorizontalHeaderLabels(headers);
+  for (int type = 1; type <= kTaskTypeCount; ++type)
+    for (int part = 0; part < 4; ++part)
+      kanjiTable_->horizontalHeaderItem(TallyColumn(type, part))->setToolTip(TaskTypeTitle(type));
+  kanjiTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  kanjiTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  kanjiTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  kanjiTable_->verticalHeader()->hide();
+  kanjiTable_->horizontalHeader()->setMinimumSectionSize(30);
+  kanjiTable_->setSortingEnabled(true);
+  auto* sortKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), kanjiTable_);
+  sortKey->setContext(Qt::WidgetShortcut);
+  auto* sortHint = new QLabel(QStringLiteral("見出しのクリック、または Ctrl+R で今の列の順に並べ替え"), this);
+
+  practiceList_ = new QListWidget(this);
+  practiceList_->setAccessibleName(QStringLiteral("次に練習する漢字"));
+  practiceList_->setWordWrap(true);
+
+  chart_ = new ProgressChart(this);
+
+  answerTitle_ = Heading(QStringLiteral("解答"), this);
+  answerList_ = new QTreeWidget(this);
+  answerList_->setAccessibleName(QStringLiteral("この漢字の解答"));
+  answerList_->setRootIsDecorated(false);
+  answerList_->setHeaderLabels({QStringLiteral("日時"), QStringLiteral("課題"), QStringLiteral("応答補助"),
+                                QStringLiteral("問題"), QStringLiteral("答えの表示"), QStringLiteral("結果"),
+                                QStringLiteral("書字記録")});
+  auto* answerHint = new QLabel(QStringLiteral("書字記録のある行は Enter かダブルクリックで再生"), this);
+
+  unreadableTitle_ = Heading(QStringLiteral("読めなかったファイル"), this);
+  unreadableList_ = new QListWidget(this);
+  unreadableList_->setAccessibleName(QStringLiteral("読めなかったファイル"));
+  unreadableList_->setMaximumHeight(90);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(childLabel);
+  top->addWidget(childChoice_);
+  top->addSpacing(16);
+  top->addWidget(periodLabel_, 1);
+  top->addWidget(pdfButton_);
+  top->addWidget(csvButton_);
+
+  auto* upper = new QSplitter(Qt::Horizontal, this);
+  upper->addWidget(Column(upper, {Heading(QStringLiteral("漢字ごとの結果"), this), kanjiTable_, sortHint}, 1));
+  upper->addWidget(Column(upper, {Heading(QStringLiteral("次に練習する漢字"), this), practiceList_}, 1));
+  upper->setStretchFactor(0, 4);
+  upper->setStretchFactor(1, 1);
+  auto* lower = new QSplitter(Qt::Horizontal, this);
+  lower->addWidget(Column(lower, {Heading(QStringLiteral("正答率の推移（記録ごと）"), this), chart_}, 1));
+  lower->addWidget(Column(lower, {answerTitle_, answerList_, answerHint}, 1));
+  lower->setStretchFactor(0, 3);
+  lower->setStretchFactor(1, 2);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->addWidget(upper);
+  split->addWidget(lower);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(split, 1);
+  layout->addWidget(unreadableTitle_);
+  layout->addWidget(unreadableList_);
+
+  QSize size(1200, 760);
+  if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize() * 0.95);
+  resize(size);
+
+  connect(pdfButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(true); });
+  connect(csvButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(false); });
+  connect(sortKey, &QShortcut::activated, this, &ProgressWindow::SortByCurrentColumn);
+  connect(kanjiTable_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    const QTableWidgetItem* item = row >= 0 ? kanjiTable_->item(row, kKanjiColumn) : nullptr;
+    ShowAnswersOf(item ? item->text() : QString());
+  });
+  connect(kanjiTable_, &QTableWidget::cellActivated, this, [this] {
+    answerList_->setFocus();
+    if (!answerList_->currentItem() && answerList_->topLevelItemCount() > 0)
+      answerList_->setCurrentItem(answerList_->topLevelItem(0));
+  });
+  connect(answerList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OpenAnswer(item); });
+  connect(practiceList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QString kanji = item->data(Qt::UserRole).toString();
+    for (int row = 0; row < kanjiTable_->rowCount(); ++row)
+      if (kanjiTable_->item(row, kKanjiColumn)->text() == kanji) {
+        kanjiTable_->setCurrentCell(row, kKanjiColumn);
+        kanjiTable_->setFocus();
+      }
+  });
+
+  library_ = ReadResultsFolder(resultsFolder_);
+  QStringList children = library_.Children();
+  if (!childName.isEmpty() && !children.contains(childName)) children.prepend(childName);
+  childChoice_->addItems(children);
+  if (!childName.isEmpty()) childChoice_->setCurrentText(childName);
+  connect(childChoice_, &QComboBox::currentTextChanged, this, &ProgressWindow::ShowChild);
+  ShowChild(childChoice_->currentText());
+}
+
+void ProgressWindow::ShowChild(const QString& child) {
+  progress_ = library_.ProgressOf(child);
+  suggestions_ = SuggestPractice(progress_.kanji, QDate::currentDate());
+  setWindowTitle(child.isEmpty() ? QStringLiteral("成績の推移") : QStringLiteral("成績の推移 — %1").arg(child));
+
+  const Period period = PeriodOf(progress_);
+  periodLabel_->setText(period.first.isValid()
+                            ? QStringLiteral("期間 %1 ～ %2（%3回の記録）")
+                                  .arg(period.first.toString(QStringLiteral("yyyy/MM/dd")),
+                                       period.last.toString(QStringLiteral("yyyy/MM/dd")))
+                                  .arg(progress_.lessons.size())
+                            : QStringLiteral("この児の結果ファイルはありません"));
+
+  FillKanjiTable();
+  chart_->SetLessons(progress_.lessons);
+
+  practiceList_->clear();
+  for (const PracticeSuggestion& s : suggestions_) {
+    auto* item = new QListWidgetItem(QStringLiteral("%1　%2").arg(s.kanji, s.reason), practiceList_);
+    item->setData(Qt::UserRole, s.kanji);
+  }
+
+  unreadableList_->clear();
+  for (const UnreadableFile& file : library_.UnreadableOf(child))
+    unreadableList_->addItem(QStringLiteral("%1 — %2").arg(file.fileName, file.reason));
+  unreadableTitle_->setText(QStringLiteral("読めなかったファイル（%1）").arg(unreadableList_->count()));
+  unreadableTitle_->setVisible(unreadableList_->count() > 0);
+  unreadableList_->setVisible(unreadableList_->count() > 0);
+
+  // The first row becomes current; when it already was (another child's
+  // first row) no change is signalled, so its answers are shown here.
+  const bool anyKanji = kanjiTable_->rowCount() > 0;
+  if (anyKanji) kanjiTable_->setCurrentCell(0, kKanjiColumn);
+  ShowAnswersOf(anyKanji ? kanjiTable_->item(0, kKanjiColumn)->text() : QString());
+}
+
+void ProgressWindow::FillKanjiTable() {
+  kanjiTable_->setSortingEnabled(false);
+  kanjiTable_->clearContents();
+  kanjiTable_->setRowCount(int(progress_.kanji.size()));
+  int row = 0;
+  for (const KanjiProgress& k : progress_.kanji) {
+    auto* kanji = new QTableWidgetItem(k.kanji);
+    QFont big = kanji->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    kanji->setFont(big);
+    kanji->setTextAlignment(Qt::AlignCenter);
+    kanjiTable_->setItem(row, kKanjiColumn, kanji);
+    for (int type = 1; type <= kTaskTypeCount; ++type) {
+      const ScoreTally& tally = k.byTask[size_t(type - 1)];
+      const int values[] = {tally.tries, tally.correct, tally.wrong, tally.noResponse};
+      for (int part = 0; part < 4; ++part) kanjiTable_->setItem(row, TallyColumn(type, part), NumberItem(values[part]));
+    }
+    kanjiTable_->setItem(row, kLastPractisedColumn,
+                         new QTableWidgetItem(k.lastPractised.toString(QStringLiteral("yyyy/MM/dd"))));
+    auto* marks = new KeyedItem(MarksOf(k.recentScores));
+    marks->setData(kSortKeyRole, k.recent.CorrectRate());
+    marks->setToolTip(QStringLiteral("最近%1回で正答%2回").arg(k.recent.tries).arg(k.recent.correct));
+    kanjiTable_->setItem(row, kRecentColumn, marks);
+    ++row;
+  }
+  kanjiTable_->setSortingEnabled(true);
+  kanjiTable_->resizeColumnsToContents();
+}
+
+void ProgressWindow::SortByCurrentColumn() {
+  const int column = std::max(kanjiTable_->currentColumn(), 0);
+  QHeaderView* header = kanjiTable_->horizontalHeader();
+  const bool again = header->sortIndicatorSection() == column && header->isSortIndicatorShown();
+  const Qt::SortOrder order =
+      again && header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  header->setSortIndicatorShown(true);
+  kanjiTable_->sortItems(column, order);
+  header->setSortIndicator(column, order);
+}
+
+void ProgressWindow::ShowAnswersOf(const QString& kanji) {
+  answerList_->clear();
+  answerTitle_->setText(kanji.isEmpty() ? QStringLiteral("解答") : QStringLiteral("「%1」の解答（新しい順）").arg(kanji));
+  if (kanji.isEmpty()) return;
+  for (int i = int(progress_.answers.size()) - 1; i >= 0; --i) {
+    const Answer& answer = progress_.answers[size_t(i)];
+    if (answer.kanji != kanji) continue;
+    auto* item = new QTreeWidgetItem(answerList_, {answer.lessonTime.toString(QStringLiteral("yyyy/MM/dd H:mm")),
+                                                   TaskTypeTitle(answer.taskType), AidLevelTitle(answer.aidLevel),
+                                                   answer.prompt, answer.aid, MarkOf(answer.score),
+                                                   answer.recordFile.isEmpty() ? QString() : QStringLiteral("再生")});
+    item->setData(0, kAnswerIndexRole, i);
+    if (!answer.recordFile.isEmpty()) item->setToolTip(6, answer.recordFile);
+  }
+  for (int column = 0; column < answerList_->columnCount(); ++column) answerList_->resizeColumnToContents(column);
+}
+
+void ProgressWindow::OpenAnswer(QTreeWidgetItem* item) {
+  if (!item) return;
+  const Answer& answer = progress_.answers[size_t(item->data(0, kAnswerIndexRole).toInt())];
+  if (answer.recordFile.isEmpty()) return;
+  // The name comes from a file's contents: it must name a file in 結果.
+  if (IsUnsafeNamePiece(ToAnsi(answer.recordFile))) {
+    dialogs_.ShowMessage(QStringLiteral("書字記録の名前「%1」は使えません\n").arg(answer.recordFile));
+    return;
+  }
+  const QString path = QDir(resultsFolder_).filePath(answer.recordFile);
+  if (!QFileInfo::exists(path)) {
+    dialogs_.ShowMessage(QStringLiteral("書字記録のファイルがありません：%1\n").arg(answer.recordFile));
+    return;
+  }
+  const QString title = QStringLiteral("%1　%2　%3").arg(answer.kanji, answer.lessonTime.toString(QStringLiteral("yyyy/MM/dd H:mm")),
+                                                      TaskTypeTitle(answer.taskType));
+  try {
+    ShowRecordReplay(path, title, this);
+  } catch (const EPlatformError& error) {
+    dialogs_.ShowMessage(QStringLiteral("書字記録を読めません：%1\n%2\n").arg(answer.recordFile, error.Message()));
+  }
+}
+
+QString ProgressWindow::SuggestedExportPath(const QString& extension) const {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(folder).filePath(QStringLiteral("%1_成績の推移_%2.%3")
+                                   .arg(progress_.childName, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                                        extension));
+}
+
+void ProgressWindow::ChooseAndExport(bool pdf) {
+  const QString path = askSavePath(SuggestedExportPath(pdf ? QStringLiteral("pdf") : QStringLiteral("csv")),
+                                   pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  if (pdf ? ExportPdf(path) : ExportCsv(path))
+    dialogs_.ShowMessage(QStringLiteral("書き出しました：%1\n").arg(QDir::toNativeSeparators(path)));
+}
+
+bool ProgressWindow::RefuseResultsFolder(const QString& path) {
+  const QString results = QDir(resultsFolder_).canonicalPath();
+  const QString target = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+  if (results.isEmpty() || target.isEmpty()) return false;
+  if (target != results && !target.startsWith(results + u'/')) return false;
+  dialogs_.ShowMessage(QStringLiteral("結果のフォルダには書き出せません。ほかのフォルダを選んでください\n"));
+  return true;
+}
+
+bool ProgressWindow::ExportPdf(const QString& path) {
+  if (RefuseResultsFolder(path)) return false;
+  if (WriteProgressPdf(path, progress_, suggestions_)) return true;
+  dialogs_.ShowError(QStringLiteral("ファイルを作れません：%1").arg(QDir::toNativeSeparators(path)));
+  return false;
+}
+
+bool ProgressWindow::ExportCsv(const QString& path) {
+  if (RefuseResultsFolder(path)) return false;
+  if (WriteProgressCsv(path, progress_)) return true;
+  dialogs_.ShowError(QStringLiteral("ファイルを作れません：%1").arg(QDir::toNativeSeparators(path)));
+  return false;
+}
+
+ProgressWindow* ShowProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
+                                   QWidget* parent) {
+  auto* window = new ProgressWindow(resultsFolder, childName, dialogs, parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return window;
+}
+
+}  // namespace progress

@@ -1,0 +1,94 @@
+#pragma once
+// "成績の推移": a child's results across lessons. A table per kanji, the
+// correct rate per lesson over time, the kanji to practise next, the
+// answers of the chosen kanji with their handwriting records, and the
+// results files that could not be read. It only reads 結果; reports go
+// wherever the teacher saves them, never into 結果.
+#include "progress/core/ResultsLibrary.h"
+#include "platform/Seams.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace progress {
+
+class ProgressChart;
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Reads every results file in resultsFolder and shows `childName`, or the
+  // first child found when the name is empty.
+  ProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
+                 QWidget* parent = nullptr);
+
+  // Asks where to save an export; an empty answer cancels. The window
+  // starts with the real save dialog; tests put their own answer here.
+  std::function<QString(const QString& suggestedPath, const QString& filter)> askSavePath;
+
+  void ShowChild(const QString& child);
+  const ChildProgress& Progress() const { return progress_; }
+  const std::vector<PracticeSuggestion>& Suggestions() const { return suggestions_; }
+
+  // The export buttons' work, for a path already chosen. Paths inside the
+  // results folder are refused with a message.
+  bool ExportPdf(const QString& path);
+  bool ExportCsv(const QString& path);
+
+  // Columns of the kanji table.
+  static constexpr int kKanjiColumn = 0;
+  static int TallyColumn(int taskType, int part) { return 1 + (taskType - 1) * 4 + part; }
+  static constexpr int kLastPractisedColumn = 21;
+  static constexpr int kRecentColumn = 22;
+
+  QComboBox* childChoice() const { return childChoice_; }
+  QLabel* periodLabel() const { return periodLabel_; }
+  QTableWidget* kanjiTable() const { return kanjiTable_; }
+  QListWidget* practiceList() const { return practiceList_; }
+  ProgressChart* chart() const { return chart_; }
+  QTreeWidget* answerList() const { return answerList_; }
+  QListWidget* unreadableList() const { return unreadableList_; }
+  QPushButton* pdfButton() const { return pdfButton_; }
+  QPushButton* csvButton() const { return csvButton_; }
+
+ private:
+  void FillKanjiTable();
+  void ShowAnswersOf(const QString& kanji);
+  void SortByCurrentColumn();
+  void OpenAnswer(QTreeWidgetItem* item);
+  void ChooseAndExport(bool pdf);
+  bool RefuseResultsFolder(const QString& path);
+  QString SuggestedExportPath(const QString& extension) const;
+
+  QString resultsFolder_;
+  IDialogs& dialogs_;
+  ResultsLibrary library_;
+  ChildProgress progress_;
+  std::vector<PracticeSuggestion> suggestions_;
+
+  QComboBox* childChoice_;
+  QLabel* periodLabel_;
+  QTableWidget* kanjiTable_;
+  QListWidget* practiceList_;
+  ProgressChart* chart_;
+  QLabel* answerTitle_;
+  QTreeWidget* answerList_;
+  QLabel* unreadableTitle_;
+  QListWidget* unreadableList_;
+  QPushButton* pdfButton_;
+  QPushButton* csvButton_;
+};
+
+// Opens the window for the teacher (non-modal; it closes itself away).
+ProgressWindow* ShowProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
+                                   QWidget* parent);
+
+}  // namespace progress

@@ -1,0 +1,457 @@
+// The progress window over a program folder whose 結果 holds files written
+// by the program's own results writer, a handwriting record and a damaged
+// file: what it shows, keyboard and mouse use, exports, and that it leaves
+// 結果 as it found it.
+#include "progress/ProgressWindow.h"
+
+#include "app/TForm1.h"
+#include "platform/Canvas.h"
+#include "platform/StringList.h"
+#include "progress/ProgressChart.h"
+#include "progress/RecordReplayView.h"
+#include "records/core/ResultsFile.h"
+#include "support/FakePlatform.h"
+#include "support/TempHome.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using progress::ProgressWindow;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Question {
+  const char* prompt;
+  const char* aid;
+  int score;
+  int saved = 0;
+  const char* record = "";
+};
+
+// Adds a set to the log the way the lesson run records it.
+void AddSet(LessonState& log, int taskType, int aidLevel, std::initializer_list<Question> questions) {
+  const int s = log.LogSetCount++;
+  log.LogTaskType[s] = taskType;
+  log.LogAidLevel[s] = aidLevel;
+  int j = 0;
+  for (const Question& q : questions) {
+    log.LogPrompt[s][j] = Ansi(q.prompt);
+    log.LogAid[s][j] = Ansi(q.aid);
+    log.LogScore[s][j] = q.score;
+    log.LogWritingSaved[s][j] = q.saved;
+    log.LogWritingFile[s][j] = Ansi(q.record);
+    ++j;
+  }
+  log.LogQuestionCount[s] = j;
+}
+
+class ProgressWindowTest : public ::testing::Test {
+ protected:
+  ProgressWindowTest() {
+    // さくら, two lessons.
+    auto first = std::make_unique<LessonState>();
+    AddSet(*first, 1, 0, {{"休", "やすむ", 1}, {"森", "もり", 2}, {"休", "やすむ", 1}, {"森", "もり", 3}});
+    WriteResults("さくら", "25-0401-0930", *first);
+    auto second = std::make_unique<LessonState>();
+    AddSet(*second, 5, 2, {{"やすむ", "休", 2, 1, "さくら_書字_休_25-0408-0931.txt"},
+                           {"もり", "森", 1, 0, "さくら_書字_森_25-0401-0935.txt"}});
+    AddSet(*second, 2, 1, {{"森", "き:「＊」「＊」", 1}});
+    WriteResults("さくら", "25-0408-0940", *second);
+    home.WriteLines(U("結果/さくら_書字_休_25-0408-0931.txt"),
+                    {Ansi("画数"), "2", Ansi("点数"), "2", "10", "20", "130", "240", "3", "50", "50", "60", "60", "70", "70"});
+    // たろう, one lesson.
+    auto taro = std::make_unique<LessonState>();
+    AddSet(*taro, 1, 0, {{"山", "やま", 1}});
+    WriteResults("たろう", "25-0402-1000", *taro);
+    // A damaged file of さくら's and a file that is not a results file.
+    home.Write(U("結果/さくら_漢字読み書き_25-0415-0930.txt"), QByteArray("\x82\xb3\x82\xad\x82\xe7\r\n2\r\n"));
+    home.Write(U("結果/メモ.txt"), "hello");
+    before = Snapshot();
+  }
+
+  void WriteResults(const char* child, const char* stamp, const LessonState& log) {
+    home.Write(U("結果/") + U(child) + U("_漢字読み書き_") + U(stamp) + U(".txt"),
+               JoinFileText(ResultsFileLines(log, Ansi(child))));
+  }
+
+  // Every file under 結果 with a digest of its bytes.
+  QStringList Snapshot() const {
+    QStringList files;
+    QDirIterator it(home.Path(U("結果")), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      QFile file(path);
+      file.open(QIODevice::ReadOnly);
+      files << path + u' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    }
+    files.sort();
+    return files;
+  }
+
+  std::unique_ptr<ProgressWindow> Open(const char* child) {
+    auto window = std::make_unique<ProgressWindow>(home.Path(U("結果")), U(child), tp.dialogs);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+
+  static int RowOf(const ProgressWindow& window, const char* kanji) {
+    for (int row = 0; row < window.kanjiTable()->rowCount(); ++row)
+      if (window.kanjiTable()->item(row, ProgressWindow::kKanjiColumn)->text() == U(kanji)) return row;
+    return -1;
+  }
+
+  static QString Cell(const ProgressWindow& window, const char* kanji, int column) {
+    return window.kanjiTable()->item(RowOf(window, kanji), column)->text();
+  }
+
+  static QStringList KanjiColumn(const ProgressWindow& window) {
+    QStringList kanji;
+    for (int row = 0; row < window.kanjiTable()->rowCount(); ++row)
+      kanji << window.kanjiTable()->item(row, ProgressWindow::kKanjiColumn)->text();
+    return kanji;
+  }
+
+  static std::vector<progress::RecordReplayView*> ReplayViews() {
+    std::vector<progress::RecordReplayView*> views;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* view = qobject_cast<progress::RecordReplayView*>(widget)) views.push_back(view);
+    return views;
+  }
+
+  TestPlatform tp;
+  TempHome home;
+  QStringList before;
+};
+
+TEST_F(ProgressWindowTest, ShowsTheNamedChildsKanjiChartSuggestionsAndDamagedFiles) {
+  auto window = Open("さくら");
+
+  EXPECT_EQ(window->windowTitle(), U("成績の推移 — さくら"));
+  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  EXPECT_EQ(window->periodLabel()->text(), U("期間 2025/04/01 ～ 2025/04/08（2回の記録）"));
+  EXPECT_EQ(KanjiColumn(*window).size(), 2);
+  EXPECT_EQ(Cell(*window, "休", ProgressWindow::TallyColumn(1, 0)), "2");
+  EXPECT_EQ(Cell(*window, "休", ProgressWindow::TallyColumn(1, 1)), "2");
+  EXPECT_EQ(Cell(*window, "休", ProgressWindow::TallyColumn(5, 2)), "1");
+  EXPECT_EQ(Cell(*window, "森", ProgressWindow::TallyColumn(1, 3)), "1");
+  EXPECT_EQ(Cell(*window, "森", ProgressWindow::TallyColumn(2, 1)), "1");
+  EXPECT_EQ(Cell(*window, "森", ProgressWindow::kLastPractisedColumn), U("2025/04/08"));
+  EXPECT_EQ(Cell(*window, "休", ProgressWindow::kRecentColumn), U("○○×"));
+  EXPECT_EQ(Cell(*window, "森", ProgressWindow::kRecentColumn), U("×−○○"));
+
+  EXPECT_EQ(window->Progress().lessons.size(), 2u);
+  ASSERT_EQ(window->practiceList()->count(), 2);
+  EXPECT_TRUE(window->practiceList()->item(0)->text().startsWith(U("森　最近4回で正答2回（50%）")));
+
+  ASSERT_EQ(window->unreadableList()->count(), 1);
+  EXPECT_EQ(window->unreadableList()->item(0)->text(),
+            U("さくら_漢字読み書き_25-0415-0930.txt — 3行目がありません（途中で切れています）"));
+  EXPECT_FALSE(window->unreadableList()->isHidden());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// With 児名 empty the teacher chooses among the children found in 結果.
+TEST_F(ProgressWindowTest, ChoosesAmongTheChildrenWhenNoNameIsGiven) {
+  auto window = Open("");
+  QStringList children;
+  for (int i = 0; i < window->childChoice()->count(); ++i) children << window->childChoice()->itemText(i);
+  EXPECT_EQ(children, (QStringList{U("さくら"), U("たろう")}));
+
+  window->childChoice()->setFocus();
+  QTest::keyClick(window->childChoice(), Qt::Key_Down);
+
+  EXPECT_EQ(window->childChoice()->currentText(), U("たろう"));
+  EXPECT_EQ(KanjiColumn(*window), QStringList{U("山")});
+  EXPECT_EQ(window->answerList()->topLevelItemCount(), 1);
+  EXPECT_EQ(window->answerList()->topLevelItem(0)->text(3), U("山"));
+  EXPECT_TRUE(window->unreadableList()->isHidden());
+  EXPECT_EQ(window->windowTitle(), U("成績の推移 — たろう"));
+}
+
+TEST_F(ProgressWindowTest, AChildWithoutResultsShowsAnEmptyWindow) {
+  auto window = Open("はなこ");
+  EXPECT_EQ(window->childChoice()->currentText(), U("はなこ"));
+  EXPECT_EQ(window->kanjiTable()->rowCount(), 0);
+  EXPECT_EQ(window->periodLabel()->text(), U("この児の結果ファイルはありません"));
+  EXPECT_EQ(window->practiceList()->count(), 0);
+}
+
+TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
+  auto window = Open("さくら");
+  QTableWidget* table = window->kanjiTable();
+  const int wrongColumn = ProgressWindow::TallyColumn(5, 2);  // 読→書 WA: 休 1, 森 0
+  table->setFocus();
+  table->setCurrentCell(0, wrongColumn);
+
+  QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(KanjiColumn(*window), (QStringList{U("森"), U("休")}));
+  QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(KanjiColumn(*window), (QStringList{U("休"), U("森")}));
+
+  // The row of marks sorts by the recent correct rate: 森 50 %, 休 67 %.
+  QHeaderView* header = table->horizontalHeader();
+  const int x = header->sectionViewportPosition(ProgressWindow::kRecentColumn) + 5;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  const QStringList firstClick = KanjiColumn(*window);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  const QStringList secondClick = KanjiColumn(*window);
+  EXPECT_NE(firstClick, secondClick);
+  EXPECT_TRUE((firstClick == QStringList{U("森"), U("休")}) || (secondClick == QStringList{U("森"), U("休")}));
+}
+
+TEST_F(ProgressWindowTest, OpensAHandwritingRecordByEnterAndByDoubleClick) {
+  auto window = Open("さくら");
+  QTableWidget* table = window->kanjiTable();
+  table->setFocus();
+  table->setCurrentCell(RowOf(*window, "休"), 0);
+  QTreeWidget* answers = window->answerList();
+  ASSERT_EQ(answers->topLevelItemCount(), 3);  // newest first: the writing answer
+  EXPECT_EQ(answers->topLevelItem(0)->text(6), U("再生"));
+  EXPECT_EQ(answers->topLevelItem(1)->text(6), QString());
+
+  // Enter on the kanji moves to its answers; Enter there opens the record.
+  QTest::keyClick(table, Qt::Key_Return);
+  ASSERT_TRUE(answers->hasFocus());
+  ASSERT_EQ(answers->currentItem(), answers->topLevelItem(0));
+  QTest::keyClick(answers, Qt::Key_Return);
+  ASSERT_EQ(ReplayViews().size(), 1u);
+  progress::RecordReplayView* view = ReplayViews()[0];
+  EXPECT_EQ(view->StrokeCount(), 2);
+  EXPECT_EQ(view->PointTotal(), 5);
+  EXPECT_TRUE(view->Replaying());
+  view->FinishReplay();
+  EXPECT_EQ(view->PointsDrawn(), 5);
+  QTest::keyClick(view, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ReplayViews().empty());
+
+  // A double-click opens it too; an answer without a record opens nothing.
+  // (A real double-click: a click, then the double-click event.)
+  const auto doubleClick = [&](QTreeWidgetItem* item) {
+    const QPoint at = answers->visualItemRect(item).center();
+    QTest::mouseClick(answers->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(answers->viewport(), Qt::LeftButton, {}, at);
+  };
+  doubleClick(answers->topLevelItem(0));
+  EXPECT_EQ(ReplayViews().size(), 1u);
+  doubleClick(answers->topLevelItem(1));
+  EXPECT_EQ(ReplayViews().size(), 1u);
+  EXPECT_TRUE(tp.dialogs.messages.empty());
+  for (auto* v : ReplayViews()) delete v;
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ProgressWindowTest, AMissingOrDamagedRecordIsReportedNotOpened) {
+  home.Remove(U("結果/さくら_書字_休_25-0408-0931.txt"));
+  auto window = Open("さくら");
+  window->kanjiTable()->setCurrentCell(RowOf(*window, "休"), 0);
+  QTreeWidget* answers = window->answerList();
+  answers->setFocus();
+  answers->setCurrentItem(answers->topLevelItem(0));
+  QTest::keyClick(answers, Qt::Key_Return);
+  EXPECT_TRUE(ReplayViews().empty());
+  EXPECT_EQ(tp.dialogs.messages,
+            std::vector<QString>{U("書字記録のファイルがありません：さくら_書字_休_25-0408-0931.txt\n")});
+
+  home.WriteLines(U("結果/さくら_書字_休_25-0408-0931.txt"), {Ansi("画数"), "2", Ansi("点数"), "2", "10"});
+  QTest::keyClick(answers, Qt::Key_Return);
+  EXPECT_TRUE(ReplayViews().empty());
+  ASSERT_EQ(tp.dialogs.messages.size(), 2u);
+  EXPECT_TRUE(tp.dialogs.messages[1].startsWith(U("書字記録を読めません：さくら_書字_休_25-0408-0931.txt\n")));
+}
+
+TEST_F(ProgressWindowTest, PointingAtALessonShowsItsNumbers) {
+  auto window = Open("さくら");
+  progress::ProgressChart* chart = window->chart();
+  QStringList texts;
+  for (int x = 0; x < chart->width(); ++x) {
+    const QString text = chart->HoverTextAt(QPoint(x, chart->height() / 2));
+    if (!text.isEmpty() && !texts.contains(text)) texts << text;
+  }
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], U("2025年4月1日 9:30\n全体 2/4（50%）\n漢字－読み 2/4（50%）"));
+  EXPECT_EQ(texts[1], U("2025年4月8日 9:40\n全体 2/3（67%）\n漢字－区ことば 1/1（100%）\n読み－書字 1/2（50%）"));
+  // A real move over the chart is taken without harm.
+  QTest::mouseMove(chart, QPoint(chart->width() / 2, chart->height() / 2));
+}
+
+QString PdfText(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(20000)) return QString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(ProgressWindowTest, ExportsAPdfReportAndACsvOutsideTheResultsFolder) {
+  auto window = Open("さくら");
+  QTemporaryDir out;
+  const QString pdfPath = out.filePath(U("さくら.pdf"));
+  const QString csvPath = out.filePath(U("さくら.csv"));
+  QStringList asked;
+  QString answer = pdfPath;
+  window->askSavePath = [&](const QString& suggested, const QString&) {
+    asked << suggested;
+    return answer;
+  };
+
+  window->pdfButton()->click();
+  answer = csvPath;
+  window->csvButton()->click();
+
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].endsWith(U(".pdf")) && asked[0].contains(U("さくら_成績の推移_")));
+  EXPECT_EQ(tp.dialogs.messages.size(), 2u);
+  QFile pdf(pdfPath);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_TRUE(bytes.contains("/FontFile"));  // the Japanese font travels with the file
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+  if (!QStandardPaths::findExecutable(U("pdftotext")).isEmpty()) {
+    const QString text = PdfText(pdfPath);
+    EXPECT_TRUE(text.contains(U("児名：さくら"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(U("次に練習する漢字")));
+  }
+
+  QFile csv(csvPath);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QByteArray csvBytes = csv.readAll();
+  ASSERT_TRUE(csvBytes.startsWith("\xEF\xBB\xBF"));
+  const QStringList rows = QString::fromUtf8(csvBytes.mid(3)).split(U("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_TRUE(rows[1].startsWith(U("休,2,2,0,0,")));
+
+  // Into 結果 nothing is written.
+  answer = home.Path(U("結果/さくら_成績.csv"));
+  window->csvButton()->click();
+  EXPECT_EQ(tp.dialogs.messages.back(), U("結果のフォルダには書き出せません。ほかのフォルダを選んでください\n"));
+  EXPECT_EQ(Snapshot(), before);
+
+  // A cancelled dialog does nothing.
+  answer.clear();
+  window->pdfButton()->click();
+  EXPECT_EQ(tp.dialogs.messages.size(), 3u);
+}
+
+TEST_F(ProgressWindowTest, ManyKanjiSpreadTheTableOverPages) {
+  auto many = std::make_unique<LessonState>();
+  const char* const kanji[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "百", "千",
+                               "上", "下", "左", "右", "中", "大", "小", "月"};
+  for (int s = 0; s < 6; ++s) {
+    const int sset = many->LogSetCount++;
+    many->LogTaskType[sset] = 1;
+    many->LogQuestionCount[sset] = 20;
+    for (int j = 0; j < 20; ++j) {
+      many->LogPrompt[sset][j] = Ansi(kanji[j]) + (s > 0 ? Ansi(kanji[s]) : AnsiString());
+      many->LogScore[sset][j] = 1 + (j + s) % 3;
+    }
+  }
+  WriteResults("けん", "25-0501-0900", *many);
+  auto window = Open("けん");
+  ASSERT_EQ(window->kanjiTable()->rowCount(), 120);
+  QTemporaryDir out;
+  ASSERT_TRUE(window->ExportPdf(out.filePath(U("けん.pdf"))));
+  QFile pdf(out.filePath(U("けん.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+TEST_F(ProgressWindowTest, ClosingTheWindowDeletesIt) {
+  QPointer<ProgressWindow> window = progress::ShowProgressWindow(home.Path(U("結果")), U("さくら"), tp.dialogs, nullptr);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isModal());
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
+// The main window's button opens the window for the child in 児名, and
+// sits where no designed control is.
+TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox) {
+  TForm1 form{tp.platform};
+  tp.dialogs.errors.clear();
+  form.Edit9->setText(U("さくら"));
+  EXPECT_EQ(form.ProgressButton->text(), U("成績の推移"));
+  EXPECT_EQ(form.ProgressButton->geometry(), QRect(136, 434, 89, 25));
+  for (const QSize size : {QSize(1225, 554), QSize(1366, 768)}) {
+    form.resize(size);  // FormResize places the model panel and the box
+    const QRect room = form.rect().adjusted(0, 0, 0, -30);  // less a title bar
+    EXPECT_TRUE(room.contains(form.ProgressButton->geometry()));
+    for (QObject* child : form.children()) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (!widget || widget == form.ProgressButton || widget->isWindow()) continue;
+      EXPECT_FALSE(widget->geometry().intersects(form.ProgressButton->geometry()))
+          << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y();
+    }
+  }
+
+  form.ProgressButton->click();
+
+  ProgressWindow* window = form.findChild<ProgressWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
+  EXPECT_TRUE(tp.dialogs.errors.empty());
+}
+
+// A press that arrives while a model is being drawn (the drawing lets
+// pending presses run between strokes) opens the window; the drawing goes
+// on to its end.
+TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
+  TForm1 form{tp.platform};
+  form.Edit9->setText(U("さくら"));
+  struct Trace {
+    int x[kMaxStrokes][kMaxPoints] = {};
+    int y[kMaxStrokes][kMaxPoints] = {};
+    int pointCount[kMaxStrokes] = {2, 2, 2};
+  };
+  auto trace = std::make_unique<Trace>();
+  for (int s = 0; s < 3; ++s) {
+    trace->x[s][0] = 10;
+    trace->x[s][1] = 60;
+    trace->y[s][0] = trace->y[s][1] = 20 + 40 * s;
+  }
+  QImage image(200, 200, QImage::Format_RGB32);
+  TCanvas canvas(&image);
+  int drawingDepthAtPress = -1;
+  tp.pacer.onProcessMessages = [&] {
+    tp.pacer.onProcessMessages = nullptr;
+    drawingDepthAtPress = form.DrawingDepth;
+    form.ProgressButton->click();
+  };
+
+  form.ReplayStrokes(canvas, trace->x, trace->y, 3, trace->pointCount);
+
+  EXPECT_EQ(drawingDepthAtPress, 1);
+  EXPECT_EQ(tp.pacer.processCalls, 3);  // every stroke drawn
+  EXPECT_EQ(form.DrawingDepth, 0);
+  ProgressWindow* window = form.findChild<ProgressWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Files of the results folder sorted by child, and the table as CSV.
+#include "progress/core/ResultsLibrary.h"
+
+#include "platform/StringList.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace progress;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QByteArray FileOf(std::initializer_list<const char*> utf8Lines) {
+  std::vector<AnsiString> lines;
+  for (const char* line : utf8Lines) lines.push_back(Ansi(line));
+  return JoinFileText(lines);
+}
+
+QByteArray OneSet(const char* child, const char* kanji, const char* reading, const char* scores) {
+  return FileOf({child, "1", "2", "漢字－読み", "答表示", "2", kanji, reading, scores});
+}
+
+TEST(ResultsLibrary, ChildIsTheNameOnTheFirstLine) {
+  ResultsLibrary library;
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), OneSet("さくら", "休,森", "やすむ,もり", "1,2"));
+  // Renamed by hand: the first line still says whose it is.
+  AddResultsFile(library, U("コピー_漢字読み書き_25-0402-0930.txt"), OneSet("さくら", "休,休", "やすむ,やすむ", "1,1"));
+  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1000.txt"), OneSet("たろう", "山,川", "やま,かわ", "3,1"));
+  // Not results files: a handwriting record and a registration.
+  AddResultsFile(library, U("さくら_書字_休_25-0401-0931.txt"), FileOf({"画数", "0", "点数"}));
+  AddResultsFile(library, U("さくら_漢字書字_休森_25-0401-0900.txt"), FileOf({"さくら", "0"}));
+  // Results files that cannot be read.
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0403-0930.txt"), FileOf({"さくら", "3"}));
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0431-0930.txt"), OneSet("さくら", "休,森", "やすむ,もり", "1,2"));
+  AddUnopenableFile(library, U("たろう_漢字読み書き_25-0404-0930.txt"));
+
+  EXPECT_EQ(library.Children(), (QStringList{U("さくら"), U("たろう")}));
+  const ChildProgress sakura = library.ProgressOf(U("さくら"));
+  ASSERT_EQ(sakura.kanji.size(), 2u);
+  EXPECT_EQ(sakura.kanji[0].kanji, U("休"));
+  EXPECT_EQ(sakura.kanji[0].overall.correct, 3);
+  EXPECT_EQ(sakura.lessons.size(), 2u);
+
+  const std::vector<UnreadableFile> unreadable = library.UnreadableOf(U("さくら"));
+  ASSERT_EQ(unreadable.size(), 2u);
+  EXPECT_EQ(unreadable[0].reason, U("3行目がありません（途中で切れています）"));
+  EXPECT_EQ(unreadable[1].fileName, U("さくら_漢字読み書き_25-0431-0930.txt"));
+  EXPECT_EQ(unreadable[1].reason, U("ファイル名の日時（年-月日-時分）が読めません"));
+  ASSERT_EQ(library.UnreadableOf(U("たろう")).size(), 1u);
+  EXPECT_EQ(library.UnreadableOf(U("たろう"))[0].reason, U("ファイルを開けません"));
+  EXPECT_TRUE(library.ProgressOf(U("はなこ")).kanji.empty());
+}
+
+// The CSV opens in Japanese spreadsheet programs: UTF-8 marked by its BOM,
+// CR LF line ends, one row per kanji.
+TEST(ProgressCsv, DecodesBackToTheTable) {
+  ResultsLibrary library;
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), OneSet("さくら", "休,森", "やすむ,もり", "1,2"));
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0408-0930.txt"),
+                 FileOf({"さくら", "1", "2", "読み－書字", "答非表示", "1", "やすむ", "休", "3", "0", "\"\""}));
+  const QByteArray csv = ProgressCsv(library.ProgressOf(U("さくら")));
+
+  ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(csv.mid(3));
+  EXPECT_FALSE(utf8.hasError());
+  QStringList rows = text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(rows.size(), 4);  // header, 休, 森, and the empty piece after the last CR LF
+  EXPECT_EQ(rows[3], QString());
+  const QStringList header = rows[0].split(u',');
+  ASSERT_EQ(header.size(), 1 + 20 + 2);
+  EXPECT_EQ(header[1], U("漢字－読み 回数"));
+  EXPECT_EQ(header[20], U("読み－書字 NR"));
+  EXPECT_EQ(rows[1].split(u','),
+            (QStringList{U("休"), "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                         "1", "0", "0", "1", U("2025/04/08"), U("○−")}));
+  EXPECT_EQ(rows[2].split(u',')[0], U("森"));
+  EXPECT_EQ(rows[2].split(u',')[3], "1");
+}
+
+}  // namespace
