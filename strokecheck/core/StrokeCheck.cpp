@@ -141,9 +141,42 @@ struct CurveFit {
 };
 
 CurveFit compareCurves(const Polyline& writtenSamples, const Polyline& modelSamples) {
-  return {meanPointDistance(writtenSamples, modelSamples),
-          meanPointDistance(reversed(writtenSamples), modelSamples)};
+  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  if (n == 0) return {0, 0};
+  double forward = 0, backward = 0;
+  for (size_t i = 0; i < n; ++i) {
+    forward += distance(writtenSamples[i], modelSamples[i]);
+    backward += distance(writtenSamples[n - 1 - i], modelSamples[i]);
+  }
+  return {forward / double(n), backward / double(n)};
 }
+
+// The model strokes and what is measured on them once per check.
+struct ModelShapes {
+  explicit ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(unitStrokes)) {
+    for (const auto& stroke : strokes) {
+      samples.push_back(resample(stroke, kSamplesPerStroke));
+      lengths.push_back(arcLength(stroke));
+      boxes.push_back(boundsOf({stroke}));
+    }
+  }
+  // The strokes first .. first + count - 1 as one path, with the pen's way
+  // from each to the next, resampled.
+  const Polyline& run(int first, int count) const {
+    if (count == 1) return samples[size_t(first)];
+    const auto key = std::make_pair(first, count);
+    auto found = runs.find(key);
+    if (found != runs.end()) return found->second;
+    Polyline path;
+    for (int s = first; s < first + count; ++s) path = joined(path, strokes[size_t(s)]);
+    return runs.emplace(key, resample(path, kSamplesPerStroke * count)).first->second;
+  }
+  std::vector<Polyline> strokes;  // in widths of the model's square
+  std::vector<Polyline> samples;
+  std::vector<double> lengths;
+  std::vector<Box> boxes;
+  mutable std::map<std::pair<int, int>, Polyline> runs;
+};
 
 // What a written stroke is assigned to.
 struct Unit {
@@ -153,15 +186,11 @@ struct Unit {
 // Everything the assignment needs, measured once per round of fitting.
 class Matcher {
  public:
-  Matcher(const std::vector<Polyline>& model, const std::vector<Polyline>& written)
-      : model_(model), written_(written) {
+  Matcher(const ModelShapes& model, const std::vector<Polyline>& written)
+      : shapes_(model), model_(model.strokes), written_(written),
+        modelSamples_(model.samples), modelLength_(model.lengths), modelBox_(model.boxes) {
     const int n = int(written.size());
-    const int m = int(model.size());
-    for (const auto& stroke : model) {
-      modelSamples_.push_back(resample(stroke, kSamplesPerStroke));
-      modelLength_.push_back(arcLength(stroke));
-      modelBox_.push_back(boundsOf({stroke}));
-    }
+    const int m = int(model_.size());
     for (const auto& stroke : written) {
       writtenSamples_.push_back(resample(stroke, kSamplesPerStroke));
       writtenLength_.push_back(arcLength(stroke));
@@ -170,6 +199,15 @@ class Matcher {
     single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
     for (int w = 0; w < n; ++w)
       for (int s = 0; s < m; ++s) single_[size_t(w)][size_t(s)] = compareCurves(writtenSamples_[size_t(w)], modelSamples_[size_t(s)]);
+  }
+
+  // Written stroke w resampled for a run of `count` model strokes.
+  const Polyline& writtenSamples(int w, int count) {
+    if (count == 1) return writtenSamples_[size_t(w)];
+    const auto key = std::make_pair(w, count);
+    auto found = writtenRunSamples_.find(key);
+    if (found != writtenRunSamples_.end()) return found->second;
+    return writtenRunSamples_.emplace(key, resample(written_[size_t(w)], kSamplesPerStroke * count)).first->second;
   }
 
   int writtenCount() const { return int(written_.size()); }
@@ -183,10 +221,7 @@ class Matcher {
     const auto key = std::make_tuple(w, first, count);
     auto found = runs_.find(key);
     if (found != runs_.end()) return found->second;
-    Polyline path;
-    for (int s = first; s < first + count; ++s) path = joined(path, model_[size_t(s)]);
-    const int samples = kSamplesPerStroke * count;
-    CurveFit fit = compareCurves(resample(written_[size_t(w)], samples), resample(path, samples));
+    CurveFit fit = compareCurves(writtenSamples(w, count), shapes_.run(first, count));
     return runs_.emplace(key, fit).first->second;
   }
 
@@ -204,8 +239,11 @@ class Matcher {
     const double length = modelLength_[size_t(s)];
     const double first = writtenLength_[size_t(w)];
     const double second = writtenLength_[size_t(w + 1)];
-    if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && liesOn(w, s) &&
-        liesOn(w + 1, s)) {
+    // Two pieces add up to about the stroke's length; a stroke gone over
+    // twice is twice as long.
+    const double together = (first + second) / std::max(length, 1e-9);
+    if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
+        together < 2 * kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s)) {
       const Polyline& target = modelSamples_[size_t(s)];
       const Polyline& a = written_[size_t(w)];
       const Polyline& b = written_[size_t(w + 1)];
@@ -374,34 +412,41 @@ class Matcher {
   // Point pairs (writing -> model) of the well-matched strokes, for
   // refining the fit.
   void correspondences(const std::vector<Unit>& units, std::vector<Point>& from,
-                       std::vector<Point>& to) {
+                       std::vector<Point>& to, std::vector<double>& weights) {
     std::vector<int> writers(size_t(modelCount()), 0);
     for (const Unit& unit : units)
       for (int s : unit.models) ++writers[size_t(s)];
     for (int w = 0; w < writtenCount(); ++w) {
       const auto& models = units[size_t(w)].models;
       if (models.empty() || writers[size_t(models[0])] != 1) continue;
-      Polyline target;
-      for (int s : models) target = joined(target, model_[size_t(s)]);
-      const int samples = kSamplesPerStroke * int(models.size());
-      const Polyline targetSamples = resample(target, samples);
-      Polyline writtenSamples = resample(written_[size_t(w)], samples);
+      const int count = int(models.size());
+      const Polyline& targetSamples = shapes_.run(models.front(), count);
+      Polyline writtenSamples = this->writtenSamples(w, count);
       CurveFit fit = compareCurves(writtenSamples, targetSamples);
       if (fit.best() > kFitTrustDistance) continue;
       if (fit.backward < fit.forward) writtenSamples = reversed(writtenSamples);
       from.insert(from.end(), writtenSamples.begin(), writtenSamples.end());
       to.insert(to.end(), targetSamples.begin(), targetSamples.end());
+      // A stroke far from its model stroke may be a shape the child got
+      // wrong: it must not bend the fit toward itself.
+      const double ratio = fit.best() / kFitTrustScale;
+      weights.insert(weights.end(), writtenSamples.size(), 1.0 / (1.0 + ratio * ratio));
     }
   }
 
   const Polyline& modelSamples(int s) const { return modelSamples_[size_t(s)]; }
 
  private:
+  const ModelShapes& shapes_;
   const std::vector<Polyline>& model_;
   const std::vector<Polyline>& written_;
-  std::vector<Polyline> modelSamples_, writtenSamples_;
-  std::vector<double> modelLength_, writtenLength_;
-  std::vector<Box> modelBox_, writtenBox_;
+  const std::vector<Polyline>& modelSamples_;
+  const std::vector<double>& modelLength_;
+  const std::vector<Box>& modelBox_;
+  std::vector<Polyline> writtenSamples_;
+  std::vector<double> writtenLength_;
+  std::vector<Box> writtenBox_;
+  std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
   std::map<std::pair<int, int>, SplitFit> splits_;
@@ -415,22 +460,45 @@ struct Fitted {
   double price = kImpossible;
 };
 
+// Whether every written stroke has a model stroke of its own and every
+// model stroke a written one.
+bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
+  if (int(units.size()) != modelCount) return false;
+  std::vector<bool> taken(static_cast<size_t>(modelCount), false);
+  for (const Unit& unit : units) {
+    if (unit.models.size() != 1 || taken[size_t(unit.models[0])]) return false;
+    taken[size_t(unit.models[0])] = true;
+  }
+  return true;
+}
+
+bool sameAssignment(const std::vector<Unit>& a, const std::vector<Unit>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].models != b[i].models) return false;
+  return true;
+}
+
 // Rounds of assigning and refitting from a first fit.
-Fitted fitAndAssign(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& written,
+Fitted fitAndAssign(const ModelShapes& modelStrokes, const std::vector<Polyline>& written,
                     AffineMap fit) {
   Fitted result;
   for (int round = 0; round < kFitRounds; ++round) {
     result.writtenStrokes.clear();
     for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
     Matcher matcher(modelStrokes, result.writtenStrokes);
-    result.units = matcher.assign();
+    std::vector<Unit> units = matcher.assign();
+    // The refit moved nothing from one stroke to another: it has settled.
+    const bool settled = round > 0 && sameAssignment(units, result.units);
+    result.units = std::move(units);
     result.fit = fit;
     result.price = matcher.price(result.units);
-    if (round + 1 == kFitRounds) break;
+    if (settled || round + 1 == kFitRounds) break;
     std::vector<Point> from, to;
-    matcher.correspondences(result.units, from, to);
+    std::vector<double> weights;
+    matcher.correspondences(result.units, from, to, weights);
     if (from.empty()) break;
-    fit = fit.then(fitAffine(from, to, {}, kFitStiffness));
+    fit = fit.then(fitAffine(from, to, weights, kFitStiffness));
   }
   return result;
 }
@@ -505,10 +573,15 @@ StrokeCheck checkWriting(const Writing& model, const Writing& written) {
   // Two first fits: by the spread of the ink (little moved by a short
   // extra stroke or a missing one) and by the bounding boxes (exact for a
   // whole writing); the one that ends with the cheaper assignment wins.
-  const Fitted byInk = fitAndAssign(modelStrokes, written.strokes,
+  // When the first already pairs every stroke one to one, there is
+  // nothing for the second to mend.
+  const ModelShapes shapes(modelStrokes);
+  const Fitted byInk = fitAndAssign(shapes, written.strokes,
                                     inkSpreadFit(modelStrokes, written.strokes, written.boxWidth));
-  const Fitted byBox = fitAndAssign(modelStrokes, written.strokes,
-                                    boundingBoxFit(boundsOf(modelStrokes), boundsOf(written.strokes), written.boxWidth));
+  Fitted byBox;
+  if (!pairsOneToOne(byInk.units, m))
+    byBox = fitAndAssign(shapes, written.strokes,
+                         boundingBoxFit(boundsOf(modelStrokes), boundsOf(written.strokes), written.boxWidth));
   const Fitted& chosen = byBox.price < byInk.price ? byBox : byInk;
   const AffineMap fit = chosen.fit;
   const std::vector<Unit>& units = chosen.units;
@@ -517,7 +590,7 @@ StrokeCheck checkWriting(const Writing& model, const Writing& written) {
   check.writingToModel = fit;
 
   // The verdicts, on the final fit.
-  Matcher matcher(modelStrokes, writtenStrokes);
+  Matcher matcher(shapes, writtenStrokes);
   std::vector<std::vector<int>> writers(static_cast<size_t>(m));
   for (int w = 0; w < n; ++w)
     for (int s : units[size_t(w)].models) writers[size_t(s)].push_back(w);

@@ -58,6 +58,9 @@ inline constexpr double kReversalMargin = 0.02;
 // For the pieces of a split stroke: the end must lie this far (as a share
 // of the model stroke's length) before the start along the model stroke.
 inline constexpr double kSplitReversalShare = 0.25;
+// The pieces of a split stroke together are at most this many times the
+// model stroke's length (twice that for a stroke gone over twice).
+inline constexpr double kSplitLengthFactor = 1.6;
 // Each piece of a split stroke covers at least this share of the model
 // stroke's length.
 inline constexpr double kSplitPieceShare = 0.15;
@@ -72,6 +75,9 @@ inline constexpr double kFlatAxisShare = 0.25;
 inline constexpr double kScaleRangeFactor = 2.2;
 // Only strokes matched closer than this are used to refine the fit.
 inline constexpr double kFitTrustDistance = 0.12;
+// Each matched point counts 1 / (1 + (d / this)²) in the refined fit,
+// d being its stroke's distance: closely matched strokes lead the fit.
+inline constexpr double kFitTrustScale = 0.03;
 // Pull of the refined fit toward the first one (weight of the identity
 // against the matched points, each of which counts 1).
 inline constexpr double kFitStiffness = 0.3;

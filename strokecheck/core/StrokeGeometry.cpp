@@ -6,7 +6,12 @@
 
 namespace strokecheck {
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+  // Plain square root: hypot's care for overflow costs several times more,
+  // and coordinates here are small.
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 double arcLength(const Polyline& line) {
   double length = 0;
@@ -18,25 +23,24 @@ Polyline resample(const Polyline& line, int count) {
   Polyline result;
   if (line.empty() || count <= 0) return result;
   result.reserve(size_t(count));
-  const double total = arcLength(line);
+  // Arc length up to each point.
+  thread_local std::vector<double> along;
+  along.assign(line.size(), 0.0);
+  for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + distance(line[i - 1], line[i]);
+  const double total = along.back();
   if (total <= 0 || count == 1) {
     result.assign(size_t(count), line.front());
     return result;
   }
   const double step = total / (count - 1);
   size_t segment = 1;
-  double walked = 0;  // arc length up to line[segment - 1]
   for (int i = 0; i < count; ++i) {
     const double target = (i == count - 1) ? total : i * step;
-    while (segment < line.size() - 1 &&
-           walked + distance(line[segment - 1], line[segment]) < target) {
-      walked += distance(line[segment - 1], line[segment]);
-      ++segment;
-    }
+    while (segment < line.size() - 1 && along[segment] < target) ++segment;
     const Point from = line[segment - 1];
     const Point to = line[segment];
-    const double piece = distance(from, to);
-    const double t = piece > 0 ? std::clamp((target - walked) / piece, 0.0, 1.0) : 0.0;
+    const double piece = along[segment] - along[segment - 1];
+    const double t = piece > 0 ? std::clamp((target - along[segment - 1]) / piece, 0.0, 1.0) : 0.0;
     result.push_back(from + t * (to - from));
   }
   return result;

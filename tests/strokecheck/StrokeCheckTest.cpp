@@ -118,7 +118,7 @@ TEST(StrokeCheck, SplitNamesTheModelStrokeAndItsPieces) {
 
 TEST(StrokeCheck, ShapeFarFromTheModelIsOffButOrderStillGood) {
   // The post written as a bent line: in its place, but not its shape.
-  const Polyline bent = then(line({50, 15}, {75, 50}), line({75, 50}, {50, 85}));
+  const Polyline bent = then(line({50, 15}, {90, 50}), line({90, 50}, {50, 85}));
   const StrokeCheck check = checkWriting(model(), childWriting({kTop, bent, kBottom, kDot}));
   ASSERT_EQ(check.written.size(), 4u);
   EXPECT_TRUE(check.written[1].shapeOff);
