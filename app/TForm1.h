@@ -41,6 +41,7 @@ class TForm1 : public QWidget, public LessonState {
   TBitBtn* BitBtn3;       // answer aid
   TCheckBox* CheckBox3;   // 書字の再生
   TPanel* Panel4;         // response replay
+  TCheckBox* StrokeCheckBox = nullptr;  // 書字チェック (strokecheck/)
   TLabel* Label21;        // 課題セットごとに記録
   TButton* Button14;      // 結果の記録
   TPanel* Panel3;         // scoring
@@ -147,6 +148,7 @@ class TForm1 : public QWidget, public LessonState {
                      int strokeCount, const int pointCount[]);
   void Button3Click();
   void Button6Click();
+  void StrokeCheckBoxClick();  // strokecheck/: shows the 書字チェック window
   // Paced drawings in progress; presses of the start, task and model
   // buttons are refused while it is above 0.
   int DrawingDepth = 0;

@@ -84,7 +84,10 @@ InkSpread inkSpread(const std::vector<Polyline>& strokes) {
       const Point mid = 0.5 * (stroke[i - 1] + stroke[i]);
       total += w;
       sum = sum + w * mid;
-      squares = squares + Point{w * mid.x * mid.x, w * mid.y * mid.y};
+      // A piece's own extent counts too (a long straight piece is not a
+      // point at its middle): its second moment about its middle is d²/12.
+      const Point d = stroke[i] - stroke[i - 1];
+      squares = squares + Point{w * (mid.x * mid.x + d.x * d.x / 12), w * (mid.y * mid.y + d.y * d.y / 12)};
     }
   InkSpread spread;
   if (total <= 0) return spread;

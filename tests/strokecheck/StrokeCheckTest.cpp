@@ -158,3 +158,13 @@ TEST(StrokeCheck, StrokesOfOnePointOrRepeatedPoints) {
   for (const auto& w : check.written) EXPECT_TRUE(std::isfinite(w.distance));
   EXPECT_EQ(check.written[0].modelStrokes, std::vector<int>{1});
 }
+
+TEST(StrokeCheck, StrokesOfTwoPointsEach) {
+  // A pen that reports only the ends of each straight stroke: the fit must
+  // still see how far each one reaches.
+  const StrokeCheck check = checkWriting(
+      model(), childWriting({line({20, 30}, {80, 30}, 2), line({50, 15}, {50, 85}, 2), line({20, 70}, {80, 70}, 2),
+                             line({30, 50}, {34, 55}, 2)}));
+  EXPECT_TRUE(check.allGood()) << check.messages.join(u'|').toStdString();
+  for (const auto& w : check.written) EXPECT_LT(w.distance, 0.03);
+}
