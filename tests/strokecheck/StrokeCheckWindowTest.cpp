@@ -178,3 +178,29 @@ TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKept) {
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(window()->pos(), place);
 }
+
+TEST_F(StrokeCheckWindowTest, TheKeyboardStartsTheReplay) {
+  tick();
+  postFirstThenBarBackwards();
+  auto* replay = window()->findChild<QPushButton*>();
+  ASSERT_NE(replay, nullptr);
+  QTest::keyClick(replay, Qt::Key_Space);
+  EXPECT_TRUE(window()->replaying());
+}
+
+TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
+  tick();
+  // The drawing lets other handlers run between its strokes: the child
+  // writes meanwhile, and the window follows at once.
+  QStringList duringDrawing;
+  tp.pacer.onProcessMessages = [&] {
+    if (!duringDrawing.isEmpty()) return;
+    drag({130, 30}, {130, 230});
+    duringDrawing = window()->findings();
+  };
+  form.ShowModel(0);
+  tp.pacer.onProcessMessages = nullptr;
+  EXPECT_EQ(duringDrawing, lines({"1画目がありません", "画数：2画のうち1画"}));
+  // The drawing's end readies the box for the answer.
+  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+}
