@@ -40,6 +40,7 @@ class TForm1 : public QWidget, public LessonState {
   TBitBtn* BitBtn3;       // answer aid
   TCheckBox* CheckBox3;   // 書字の再生
   TPanel* Panel4;         // response replay
+  TCheckBox* StrokeCheckBox = nullptr;  // 書字チェック (strokecheck/)
   TLabel* Label21;        // 課題セットごとに記録
   TButton* Button14;      // 結果の記録
   TButton* ProgressButton;  // 成績の推移: the progress window (progress/)
@@ -151,6 +152,7 @@ class TForm1 : public QWidget, public LessonState {
                      int strokeCount, const int pointCount[]);
   void Button3Click();
   void Button6Click();
+  void StrokeCheckBoxClick();  // strokecheck/: shows the 書字チェック window
   // Paced drawings in progress. While it is above 0 the start, task, model,
   // score and writing record buttons are shown disabled and their presses
   // are refused.

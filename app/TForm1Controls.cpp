@@ -191,6 +191,7 @@ void TForm1::CreateControls() {
   Panel4->hide();
   Button3 = Button(Panel4, "反応再生", 4, 4, 113, 45);
   Button6 = Button(Panel4, "反応読込", 3, 55, 113, 45);
+  StrokeCheckBox = Place(new TCheckBox(QStringLiteral("書字チェック"), this), 1100, 301, 105, 17);
 
   Label21 = Label(this, "課題セットごとに記録", 136, 461);
   SetFontColor(Label21, clBlue);
@@ -266,6 +267,7 @@ void TForm1::ConnectHandlers() {
   OnClick(Button10, &TForm1::Button10Click);
   OnClick(Button3, &TForm1::Button3Click);
   OnClick(Button6, &TForm1::Button6Click);
+  OnClick(StrokeCheckBox, &TForm1::StrokeCheckBoxClick);
   OnClick(BitBtn4, &TForm1::BitBtn4Click);
   OnClick(BitBtn5, &TForm1::BitBtn5Click);
   OnClick(BitBtn6, &TForm1::BitBtn6Click);

@@ -7,6 +7,7 @@ void THandwriteBox::LoadStrokes(const QString& fileName) {
   TStringList lines;
   lines.LoadFromFile(fileName);
   ReadStrokeTrace(lines, fileName, StrokeX, StrokeY, StrokeCount, PointCount, 1);
+  emit strokesChanged();
 }
 
 void THandwriteBox::SaveStrokes(const QString& fileName) {

@@ -101,6 +101,7 @@ void THandwriteBox::PaintBoxMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
   if (StrokeCount < kMaxStrokes && PointCount[StrokeCount] > 1) ++StrokeCount;
   Canvas->Pen.Color = SavedPenColor;
   Canvas->Pen.Width = SavedPenWidth;
+  emit strokesChanged();
 }
 
 void THandwriteBox::ClearStrokes() {
@@ -109,4 +110,5 @@ void THandwriteBox::ClearStrokes() {
   Bitmap->Canvas.Rectangle(0, 0, Bitmap->Width(), Bitmap->Height());
   PaintBoxPaint();
   StrokeCount = 0;
+  emit strokesChanged();
 }

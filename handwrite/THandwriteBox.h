@@ -51,6 +51,13 @@ class THandwriteBox : public QFrame {
   void PaintBoxMouseMove(Qt::MouseButton button, Qt::MouseButtons held, int X, int Y);
   void PaintBoxMouseUp(Qt::MouseButton button, Qt::MouseButtons held, int X, int Y);
 
+ signals:
+  // The strokes changed as a whole: a pen-up, cleared, loaded from a file.
+  void strokesChanged();
+  // The display was whitened for the child to write again; the strokes
+  // held so far stay, and the next ones are added to them.
+  void displayCleared();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 };

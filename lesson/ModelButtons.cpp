@@ -15,4 +15,5 @@ void TForm1::Button8Click() {
   canvas->Pen.Color = clWhite;
   canvas->Brush.Color = clWhite;
   canvas->Rectangle(0, 0, PB->width(), PB->height());
+  emit WriteBox->displayCleared();
 }

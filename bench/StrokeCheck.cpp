@@ -1,0 +1,53 @@
+// The stroke check of a 20-stroke kanji (議): a whole writing, and one with
+// two strokes swapped, one reversed and one left out. The check runs at
+// every pen-up, so it must finish well within a frame (goal: under 2 ms).
+#include "strokecheck/core/CheckFiles.h"
+#include "strokecheck/core/StrokeCheck.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+using namespace strokecheck;
+
+namespace {
+
+const std::vector<Polyline>& model() {
+  static const std::vector<Polyline> strokes = readTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/議.txt"));
+  return strokes;
+}
+
+// The model as a child writes it in a 384-pixel box: smaller and wider,
+// off-centre, slanted, every point shaken a little.
+std::vector<Polyline> childWriting(std::vector<Polyline> strokes) {
+  const double unit = 384.0 / 3900;
+  const double slant = 0.05;
+  int shake = 0;
+  for (auto& stroke : strokes)
+    for (Point& p : stroke) {
+      const double x = p.x * unit * 1.1, y = p.y * unit * 0.8;
+      const double jitter = ((shake++ * 7919) % 11 - 5) * 0.8;
+      p = {std::round(30 + x - slant * y + jitter), std::round(50 + y + slant * x - jitter)};
+    }
+  return strokes;
+}
+
+void Check(benchmark::State& state, const std::vector<Polyline>& written) {
+  const Writing modelWriting{model(), kModelFileBoxWidth};
+  const Writing writing{written, 384};
+  for (auto _ : state) benchmark::DoNotOptimize(checkWriting(modelWriting, writing));
+}
+
+void WholeWriting(benchmark::State& state) { Check(state, childWriting(model())); }
+
+void WritingWithMistakes(benchmark::State& state) {
+  std::vector<Polyline> strokes = model();
+  std::swap(strokes[3], strokes[4]);
+  strokes[10] = reversed(strokes[10]);
+  strokes.erase(strokes.begin() + 15);
+  Check(state, childWriting(strokes));
+}
+
+}  // namespace
+
+BENCHMARK(WholeWriting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WritingWithMistakes)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,318 @@
+#include "strokecheck/StrokeCheckWindow.h"
+
+#include "app/TForm1.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace strokecheck {
+
+namespace {
+
+const QColor kModelGrey(205, 205, 205);
+const QColor kModelNumberGrey(140, 140, 140);
+const QColor kGood(0, 140, 60);
+const QColor kWrongOrder(235, 120, 0);
+const QColor kReversed(220, 0, 0);
+const QColor kExtra(160, 0, 200);
+const QColor kJoinedOrSplit(0, 90, 220);
+const QColor kShapeOff(140, 90, 40);
+
+QSettings placeSettings() { return QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")); }
+
+// The first `share` (0 to 1) of a line by arc length.
+Polyline leadingPart(const Polyline& line, double share) {
+  if (share >= 1 || line.size() < 2) return line;
+  const double wanted = arcLength(line) * std::max(share, 0.0);
+  Polyline out{line.front()};
+  double walked = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const double piece = distance(line[i - 1], line[i]);
+    if (walked + piece >= wanted) {
+      const double t = piece > 0 ? (wanted - walked) / piece : 0;
+      out.push_back(line[i - 1] + t * (line[i] - line[i - 1]));
+      return out;
+    }
+    walked += piece;
+    out.push_back(line[i]);
+  }
+  return out;
+}
+
+std::vector<Polyline> strokesOf(const int x[][kMaxPoints], const int y[][kMaxPoints], int strokeCount,
+                                const int pointCount[]) {
+  std::vector<Polyline> strokes;
+  for (int s = 0; s < std::clamp(strokeCount, 0, kMaxStrokes); ++s) {
+    Polyline stroke;
+    for (int j = 0; j < std::clamp(pointCount[s], 0, kMaxPoints); ++j) stroke.push_back({double(x[s][j]), double(y[s][j])});
+    strokes.push_back(stroke);
+  }
+  return strokes;
+}
+
+}  // namespace
+
+StrokeCheckView::StrokeCheckView(Content content, QWidget* parent) : QWidget(parent), content_(content) {
+  setMinimumSize(220, 220);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+}
+
+void StrokeCheckView::display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
+                           const StrokeCheck& check) {
+  model_ = modelStrokes;
+  written_.clear();
+  for (const auto& stroke : writtenStrokes) {
+    Polyline fitted;
+    for (Point p : stroke) fitted.push_back(check.writingToModel.apply(p));
+    written_.push_back(fitted);
+  }
+  check_ = check;
+  progressStroke_ = -1;
+  update();
+}
+
+void StrokeCheckView::setProgress(int stroke, double share) {
+  progressStroke_ = stroke;
+  progressShare_ = share;
+  update();
+}
+
+QColor StrokeCheckView::verdictColour(const WrittenStroke& verdict, const StrokeCheck& check) {
+  if (verdict.wrongOrder) return kWrongOrder;
+  if (verdict.reversed) return kReversed;
+  if (verdict.modelStrokes.empty()) return kExtra;
+  if (verdict.modelStrokes.size() > 1) return kJoinedOrSplit;
+  for (const auto& split : check.split)
+    if (split.modelStroke == verdict.modelStrokes.front()) return kJoinedOrSplit;
+  if (verdict.shapeOff) return kShapeOff;
+  return kGood;
+}
+
+void StrokeCheckView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double side = std::min(width(), height()) - 8;
+  const QPointF origin((width() - side) / 2, (height() - side) / 2);
+  auto toView = [&](Point p) { return origin + QPointF(p.x * side, p.y * side); };
+  painter.setPen(QPen(QColor(230, 230, 230), 1, Qt::DashLine));
+  painter.drawRect(QRectF(origin, QSizeF(side, side)));
+  painter.drawLine(toView({0.5, 0}), toView({0.5, 1}));
+  painter.drawLine(toView({0, 0.5}), toView({1, 0.5}));
+
+  auto drawStroke = [&](const Polyline& stroke, const QColor& colour, double width) {
+    if (stroke.empty()) return;
+    QPainterPath path(toView(stroke.front()));
+    for (size_t i = 1; i < stroke.size(); ++i) path.lineTo(toView(stroke[i]));
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (stroke.size() == 1) painter.drawPoint(toView(stroke.front()));
+    else painter.drawPath(path);
+  };
+  auto drawNumber = [&](Point at, int number, const QColor& colour, double offset) {
+    QFont font = painter.font();
+    font.setPixelSize(std::max(11, int(side / 18)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QPointF p = toView(at) + QPointF(offset, -offset);
+    painter.drawText(QRectF(p.x() - 14, p.y() - 10, 28, 20), Qt::AlignCenter, QString::number(number));
+  };
+  auto shown = [&](int index, const Polyline& stroke) -> Polyline {
+    if (progressStroke_ < 0 || index < progressStroke_) return stroke;
+    if (index > progressStroke_) return {};
+    return leadingPart(stroke, progressShare_);
+  };
+  const double penWidth = std::max(3.0, side / 45);
+
+  if (content_ == Content::ModelOnly) {
+    for (size_t s = 0; s < model_.size(); ++s) {
+      const Polyline part = shown(int(s), model_[s]);
+      if (part.empty()) continue;
+      drawStroke(part, Qt::black, penWidth);
+      drawNumber(model_[s].front(), int(s) + 1, QColor(0, 0, 160), -penWidth * 1.6);
+    }
+    return;
+  }
+  for (size_t s = 0; s < model_.size(); ++s) drawStroke(model_[s], kModelGrey, penWidth * 1.6);
+  for (size_t s = 0; s < model_.size(); ++s)
+    if (!model_[s].empty()) drawNumber(model_[s].front(), int(s) + 1, kModelNumberGrey, -penWidth * 1.6);
+  for (size_t w = 0; w < written_.size() && w < check_.written.size(); ++w) {
+    const Polyline part = shown(int(w), written_[w]);
+    if (part.empty()) continue;
+    const QColor colour = verdictColour(check_.written[w], check_);
+    drawStroke(part, colour, penWidth);
+    // The start: a ring and the number in writing order.
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(toView(part.front()), penWidth * 0.9, penWidth * 0.9);
+    drawNumber(written_[w].front(), int(w) + 1, colour, penWidth * 1.6);
+  }
+}
+
+StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
+    : QWidget(&form, Qt::Window), form_(form) {
+  setWindowTitle(QStringLiteral("書字チェック"));
+  setObjectName(QStringLiteral("StrokeCheckWindow"));
+  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  font.setPixelSize(15);
+  setFont(font);
+
+  modelView_ = new StrokeCheckView(StrokeCheckView::Content::ModelOnly, this);
+  writingView_ = new StrokeCheckView(StrokeCheckView::Content::WritingOverModel, this);
+  modelView_->setAccessibleName(QStringLiteral("お手本"));
+  writingView_->setAccessibleName(QStringLiteral("書いた字"));
+  findingsList_ = new QListWidget(this);
+  findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
+  findingsList_->setMinimumWidth(330);
+  findingsList_->setFocusPolicy(Qt::NoFocus);
+  legend_ = new QLabel(this);
+  legend_->setTextFormat(Qt::RichText);
+  auto swatch = [](const QColor& c, const char* text) {
+    return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
+  };
+  legend_->setText(QStringList{swatch(kGood, "よし"), swatch(kWrongOrder, "書き順"), swatch(kReversed, "向き"),
+                               swatch(kJoinedOrSplit, "つながり・分かれ"), swatch(kExtra, "余分"),
+                               swatch(kShapeOff, "形")}
+                       .join(QStringLiteral("　")));
+  replayButton_ = new QPushButton(QStringLiteral("書き順の再生"), this);
+  replayButton_->setAccessibleName(QStringLiteral("書き順の再生"));
+
+  auto title = [&](const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), this);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  auto* modelColumn = new QVBoxLayout;
+  modelColumn->addWidget(title("お手本"));
+  modelColumn->addWidget(modelView_, 1);
+  auto* writingColumn = new QVBoxLayout;
+  writingColumn->addWidget(title("書いた字"));
+  writingColumn->addWidget(writingView_, 1);
+  auto* pictures = new QHBoxLayout;
+  pictures->addLayout(modelColumn, 1);
+  pictures->addLayout(writingColumn, 1);
+  auto* left = new QVBoxLayout;
+  left->addLayout(pictures, 1);
+  left->addWidget(legend_);
+  auto* right = new QVBoxLayout;
+  right->addWidget(findingsList_, 1);
+  right->addWidget(replayButton_);
+  auto* whole = new QHBoxLayout(this);
+  whole->addLayout(left, 3);
+  whole->addLayout(right, 2);
+
+  connect(replayButton_, &QPushButton::clicked, this, &StrokeCheckWindow::startReplay);
+  replayTimer_.setInterval(kReplayTickMs);
+  connect(&replayTimer_, &QTimer::timeout, this, &StrokeCheckWindow::replayStep);
+  if (form_.WriteBox) {
+    connect(form_.WriteBox, &THandwriteBox::strokesChanged, this, [this] {
+      if (form_.WriteBox->StrokeCount < firstStroke_) firstStroke_ = 0;  // cleared or loaded
+      if (isVisible()) refresh();
+    });
+    connect(form_.WriteBox, &THandwriteBox::displayCleared, this, [this] {
+      firstStroke_ = form_.WriteBox->StrokeCount;
+      if (isVisible()) refresh();
+    });
+  }
+
+  resize(900, 420);
+  const QByteArray place = placeSettings().value(QStringLiteral("geometry")).toByteArray();
+  if (!place.isEmpty()) restoreGeometry(place);
+}
+
+StrokeCheckWindow::~StrokeCheckWindow() = default;
+
+void StrokeCheckWindow::refresh() {
+  replayTimer_.stop();
+  Writing model;
+  model.strokes = strokesOf(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount);
+  model.boxWidth = form_.PB->width();
+  Writing written;
+  if (form_.WriteBox) {
+    const THandwriteBox& box = *form_.WriteBox;
+    if (box.StrokeCount < firstStroke_) firstStroke_ = 0;
+    written.strokes = strokesOf(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount);
+    written.strokes.erase(written.strokes.begin(),
+                          written.strokes.begin() + std::min<size_t>(size_t(firstStroke_), written.strokes.size()));
+    written.boxWidth = box.PaintBox->width();
+  }
+  check_ = checkWriting(model, written);
+  std::vector<Polyline> unitModel;
+  for (const auto& stroke : model.strokes) {
+    Polyline scaled;
+    for (Point p : stroke) scaled.push_back((1.0 / std::max(model.boxWidth, 1.0)) * p);
+    unitModel.push_back(scaled);
+  }
+  modelView_->display(unitModel, {}, check_);
+  writingView_->display(unitModel, written.strokes, check_);
+  findingsList_->clear();
+  findingsList_->addItems(check_.messages);
+  replayButton_->setEnabled(!written.strokes.empty() || !model.strokes.empty());
+}
+
+QStringList StrokeCheckWindow::findings() const {
+  QStringList lines;
+  for (int i = 0; i < findingsList_->count(); ++i) lines << findingsList_->item(i)->text();
+  return lines;
+}
+
+void StrokeCheckWindow::startReplay() {
+  replayTick_ = 0;
+  modelView_->setProgress(0, 0);
+  writingView_->setProgress(0, 0);
+  replayTimer_.start();
+}
+
+void StrokeCheckWindow::replayStep() {
+  ++replayTick_;
+  const int strokes = std::max(check_.modelStrokeCount, check_.writtenStrokeCount);
+  const int stroke = replayTick_ / kReplayTicksPerStroke;
+  if (stroke >= strokes) {
+    replayTimer_.stop();
+    modelView_->setProgress(-1, 1);
+    writingView_->setProgress(-1, 1);
+    return;
+  }
+  const double share = double(replayTick_ % kReplayTicksPerStroke) / (kReplayTicksPerStroke - 1);
+  modelView_->setProgress(stroke, share);
+  writingView_->setProgress(stroke, share);
+}
+
+void StrokeCheckWindow::hideEvent(QHideEvent* event) {
+  placeSettings().setValue(QStringLiteral("geometry"), saveGeometry());
+  QWidget::hideEvent(event);
+}
+
+void StrokeCheckWindow::closeEvent(QCloseEvent* event) {
+  // Closed by the teacher: the main window's box follows.
+  replayTimer_.stop();
+  if (form_.StrokeCheckBox) form_.StrokeCheckBox->setChecked(false);
+  QWidget::closeEvent(event);
+}
+
+void showStrokeCheck(TForm1& form, bool shown) {
+  auto* window = form.findChild<StrokeCheckWindow*>(QStringLiteral("StrokeCheckWindow"), Qt::FindDirectChildrenOnly);
+  if (!shown) {
+    if (window) window->hide();
+    return;
+  }
+  if (!window) window = new StrokeCheckWindow(form);
+  window->refresh();
+  window->show();
+  window->raise();
+}
+
+}  // namespace strokecheck
+
+void TForm1::StrokeCheckBoxClick() { strokecheck::showStrokeCheck(*this, StrokeCheckBox->isChecked()); }

@@ -1,0 +1,96 @@
+#pragma once
+// The 書字チェック window: the check of the writing now in the handwriting
+// box against the loaded model, for the teacher. Non-modal, so it can sit
+// on a second screen; it remembers its place.
+//
+//   お手本           the model, stroke numbers at each start
+//   書いた字         the model in light grey, the child's strokes over it,
+//                    numbered in writing order and coloured by verdict
+//   findings list    the most important first
+//   書き順の再生     plays the child's strokes beside the model's, stroke
+//                    for stroke, so the order can be watched again
+#include "strokecheck/core/StrokeCheck.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class TForm1;
+class QListWidget;
+class QPushButton;
+class QLabel;
+
+namespace strokecheck {
+
+// One drawing of the window: the model and, optionally, a writing fitted
+// onto it. During a replay only the strokes up to a point are drawn.
+class StrokeCheckView : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Content { ModelOnly, WritingOverModel };
+  StrokeCheckView(Content content, QWidget* parent);
+
+  void display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
+            const StrokeCheck& check);
+  // Draw strokes before `stroke` whole and `share` (0 to 1) of `stroke`;
+  // a negative stroke draws everything.
+  void setProgress(int stroke, double share);
+
+  // The colour a written stroke is drawn in for its verdict.
+  static QColor verdictColour(const WrittenStroke& verdict, const StrokeCheck& check);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Content content_;
+  std::vector<Polyline> model_;    // in widths of the model's square
+  std::vector<Polyline> written_;  // fitted onto the model
+  StrokeCheck check_;
+  int progressStroke_ = -1;
+  double progressShare_ = 1;
+};
+
+class StrokeCheckWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The window watches `form`'s handwriting box and its loaded model.
+  explicit StrokeCheckWindow(TForm1& form);
+  ~StrokeCheckWindow() override;
+
+  // Checks the box's strokes against the model and shows the result.
+  void refresh();
+  const StrokeCheck& check() const { return check_; }
+  QStringList findings() const;
+
+  // The replay: one step per timer tick; tests step it themselves.
+  void startReplay();
+  bool replaying() const { return replayTimer_.isActive(); }
+  void replayStep();
+  // Ticks given to each stroke of the replay, and the tick in ms.
+  static constexpr int kReplayTicksPerStroke = 25;
+  static constexpr int kReplayTickMs = 20;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  TForm1& form_;
+  // The box's first stroke of the writing checked: 再度書いて！ whitens the
+  // display but the box keeps the earlier strokes.
+  int firstStroke_ = 0;
+  StrokeCheck check_;
+  StrokeCheckView* modelView_;
+  StrokeCheckView* writingView_;
+  QListWidget* findingsList_;
+  QLabel* legend_;
+  QPushButton* replayButton_;
+  QTimer replayTimer_;
+  int replayTick_ = 0;
+};
+
+// Shows or hides the window for `form`, making it on first use. The
+// handler of the main window's 書字チェック box.
+void showStrokeCheck(TForm1& form, bool shown);
+
+}  // namespace strokecheck

@@ -1,0 +1,82 @@
+#include "strokecheck/core/CheckFiles.h"
+
+#include "handwrite/core/StrokeTrace.h"
+#include "platform/StringList.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <memory>
+
+namespace strokecheck {
+
+std::vector<Polyline> readTraceFile(const QString& path) {
+  struct Trace {
+    int x[kMaxStrokes][kMaxPoints];
+    int y[kMaxStrokes][kMaxPoints];
+    int strokeCount = 0;
+    int pointCount[kMaxStrokes] = {};
+  };
+  TStringList lines;
+  lines.LoadFromFile(path);
+  auto trace = std::make_unique<Trace>();
+  ReadStrokeTrace(lines, path, trace->x, trace->y, trace->strokeCount, trace->pointCount, 1);
+  std::vector<Polyline> strokes(size_t(trace->strokeCount));
+  for (int s = 0; s < trace->strokeCount; ++s)
+    for (int j = 0; j < trace->pointCount[s]; ++j)
+      strokes[size_t(s)].push_back({double(trace->x[s][j]), double(trace->y[s][j])});
+  return strokes;
+}
+
+namespace {
+
+QByteArray numberList(const std::vector<int>& numbers) {
+  QByteArray out = "[";
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (i) out += ", ";
+    out += QByteArray::number(numbers[i]);
+  }
+  return out + "]";
+}
+
+QByteArray quoted(const QString& text) {
+  // A one-element array gives the string in JSON's quoting; the brackets
+  // are cut off again.
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2);
+}
+
+}  // namespace
+
+QByteArray toJson(const StrokeCheck& check) {
+  QByteArray out;
+  out += "{\"model_strokes\": " + QByteArray::number(check.modelStrokeCount) +
+         ", \"written_strokes\": " + QByteArray::number(check.writtenStrokeCount) + ",\n";
+  out += " \"written\": [";
+  for (size_t i = 0; i < check.written.size(); ++i) {
+    const WrittenStroke& w = check.written[i];
+    if (i) out += ", ";
+    out += "{\"number\": " + QByteArray::number(w.number) + ", \"model\": " + numberList(w.modelStrokes) +
+           ", \"order\": \"" + (w.wrongOrder ? "wrong" : "ok") + "\", \"direction\": \"" +
+           (w.reversed ? "reversed" : "ok") + "\", \"shape\": \"" + (w.shapeOff ? "off" : "ok") +
+           "\", \"distance\": " + QByteArray::number(w.distance, 'f', 2) + "}";
+  }
+  out += "],\n";
+  out += " \"missing\": " + numberList(check.missing) + ", \"extra\": " + numberList(check.extra) +
+         ", \"split\": [";
+  for (size_t i = 0; i < check.split.size(); ++i) {
+    if (i) out += ", ";
+    out += "[" + QByteArray::number(check.split[i].modelStroke) + ", " +
+           numberList(check.split[i].writtenStrokes) + "]";
+  }
+  out += "],\n";
+  out += " \"messages\": [";
+  for (int i = 0; i < check.messages.size(); ++i) {
+    if (i) out += ", ";
+    out += quoted(check.messages[i]);
+  }
+  out += "]}\n";
+  return out;
+}
+
+}  // namespace strokecheck

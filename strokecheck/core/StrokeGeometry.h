@@ -1,0 +1,57 @@
+#pragma once
+// Plane geometry for comparing handwritten strokes: polylines, resampling by
+// arc length, mean point distances and the affine fit of one set of points
+// onto another.
+#include <array>
+#include <vector>
+
+namespace strokecheck {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(double k, Point p) { return {k * p.x, k * p.y}; }
+
+double distance(Point a, Point b);
+
+using Polyline = std::vector<Point>;
+
+double arcLength(const Polyline& line);
+
+// `count` points spaced evenly along the line's arc length, first and last
+// included. A line of no length gives `count` copies of its first point; an
+// empty line gives an empty result.
+Polyline resample(const Polyline& line, int count);
+
+Polyline reversed(Polyline line);
+
+// Mean distance between the points of two resampled lines of equal length.
+double meanPointDistance(const Polyline& a, const Polyline& b);
+
+// The distance from `p` to the nearest point of `line`.
+double distanceToLine(Point p, const Polyline& line);
+
+// The position of `p` along `line` as a fraction of its arc length (0 at the
+// start, 1 at the end), taken at the nearest point of the line.
+double positionAlong(const Polyline& line, Point p);
+
+// x' = a·x + b·y + c, y' = d·x + e·y + f.
+struct AffineMap {
+  double a = 1, b = 0, c = 0;
+  double d = 0, e = 1, f = 0;
+  Point apply(Point p) const { return {a * p.x + b * p.y + c, d * p.x + e * p.y + f}; }
+  AffineMap then(const AffineMap& next) const;  // next ∘ this
+};
+
+// The affine map that carries each `from` point nearest to its `to` point
+// (weighted least squares), pulled toward the identity by `stiffness`, so
+// that too few or lined-up points leave the unknown directions unchanged
+// instead of making them up.
+AffineMap fitAffine(const std::vector<Point>& from, const std::vector<Point>& to,
+                    const std::vector<double>& weights, double stiffness);
+
+}  // namespace strokecheck

@@ -1,0 +1,106 @@
+// The kanjicheck command: its JSON on standard output, and exit status 2
+// with a message on standard error for files it cannot read.
+#include "platform/Ansi.h"
+#include "support/TempHome.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandRun {
+  int exitCode = -1;
+  QByteArray out, err;
+};
+
+CommandRun kanjicheck(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(KANJICHECK_PATH), arguments);
+  process.waitForFinished(30000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A trace file's lines: per stroke, its points as x, y pairs.
+std::vector<AnsiString> traceLines(const std::vector<std::vector<std::pair<int, int>>>& strokes) {
+  std::vector<AnsiString> lines{Ansi("画数"), std::to_string(strokes.size()), Ansi("点数")};
+  for (const auto& stroke : strokes) {
+    lines.push_back(std::to_string(stroke.size()));
+    for (auto [x, y] : stroke) {
+      lines.push_back(std::to_string(x));
+      lines.push_back(std::to_string(y));
+    }
+  }
+  return lines;
+}
+
+// A line in `count` steps.
+std::vector<std::pair<int, int>> line(int x0, int y0, int x1, int y1, int count = 6) {
+  std::vector<std::pair<int, int>> points;
+  for (int i = 0; i <= count; ++i) points.push_back({x0 + (x1 - x0) * i / count, y0 + (y1 - y0) * i / count});
+  return points;
+}
+
+class KanjiCheckCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // 十 in the model files' units: the bar, then the post.
+    home.WriteLines("model.txt", traceLines({line(600, 1800, 3300, 1800), line(1950, 400, 1950, 3500)}));
+  }
+  TempHome home;
+};
+
+}  // namespace
+
+TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
+  // Written in a 200-pixel box: the post first, then the bar.
+  home.WriteLines("written.txt", traceLines({line(100, 20, 100, 180), line(30, 92, 170, 92)}));
+  const CommandRun run = kanjicheck({home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(run.out).toStdString(),
+            "{\"model_strokes\": 2, \"written_strokes\": 2,\n"
+            " \"written\": [{\"number\": 1, \"model\": [2], \"order\": \"wrong\", \"direction\": \"ok\", "
+            "\"shape\": \"ok\", \"distance\": 0.00}, {\"number\": 2, \"model\": [1], \"order\": \"wrong\", "
+            "\"direction\": \"ok\", \"shape\": \"ok\", \"distance\": 0.00}],\n"
+            " \"missing\": [], \"extra\": [], \"split\": [],\n"
+            " \"messages\": [\"1画目：書き順がちがいます（2画目に書く線です）\", "
+            "\"2画目：書き順がちがいます（1画目に書く線です）\"]}\n");
+  EXPECT_TRUE(run.err.isEmpty());
+}
+
+TEST_F(KanjiCheckCommand, SplitReversedAndMissingInTheJson) {
+  // The bar in two pieces, the second backwards; no post. No box width.
+  home.WriteLines("written.txt", traceLines({line(30, 92, 100, 92), line(170, 92, 100, 92)}));
+  const CommandRun run = kanjicheck({home.Path("model.txt"), home.Path("written.txt")});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString out = QString::fromUtf8(run.out);
+  EXPECT_TRUE(out.contains(QStringLiteral("\"number\": 2, \"model\": [1], \"order\": \"ok\", \"direction\": \"reversed\"")))
+      << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\"missing\": [2], \"extra\": [], \"split\": [[1, [1, 2]]]"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\"2画目：向きが逆です\", \"2画目がありません\", \"1画目が2本に分かれています\"")))
+      << out.toStdString();
+}
+
+TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
+  home.Write("words.txt", "not\r\na\r\ntrace\r\n");
+  home.WriteLines("short.txt", {Ansi("画数"), "1", Ansi("点数"), "3", "10"});
+  home.WriteLines("written.txt", traceLines({line(30, 92, 170, 92)}));
+  struct Case {
+    QStringList arguments;
+    const char* inMessage;
+  };
+  const std::vector<Case> cases = {
+      {{home.Path("missing.txt"), home.Path("written.txt")}, "missing.txt"},
+      {{home.Path("model.txt"), home.Path("words.txt")}, "words.txt"},
+      {{home.Path("model.txt"), home.Path("short.txt")}, "short.txt"},
+      {{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "wide"}, "--box-width"},
+      {{home.Path("model.txt")}, "usage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandRun run = kanjicheck(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.inMessage))) << run.err.toStdString();
+  }
+}

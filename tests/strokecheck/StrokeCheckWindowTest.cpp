@@ -1,0 +1,206 @@
+// The 書字チェック window on the main window: ticked on, fed by real pen
+// strokes in the handwriting box (mouse drags), and updated at every pen-up,
+// at 再度書いて！, at a new question and after 反応読込.
+#include "app/TForm1.h"
+#include "strokecheck/StrokeCheckWindow.h"
+#include "support/FakePlatform.h"
+#include "support/TempHome.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace strokecheck;
+
+namespace {
+
+QStringList lines(std::initializer_list<const char*> texts) {
+  QStringList out;
+  for (const char* t : texts) out << QString::fromUtf8(t);
+  return out;
+}
+
+class StrokeCheckWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")).clear();
+    QFile model(SourcePath(QStringLiteral("traces/十.txt")));
+    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+    home.Write(QStringLiteral("traces/十.txt"), model.readAll());
+    form.QuestionAid[0] = Ansi("十");
+    form.QuestionModelFrom[0] = 1;
+    form.QuestionModelTo[0] = 3;
+    form.show();
+    QApplication::processEvents();
+    form.PN->setGeometry(10, 10, 260, 260);
+    form.PN->show();
+    form.WriteBox->setGeometry(300, 10, 260, 260);
+    form.WriteBox->show();
+    QApplication::processEvents();
+    form.ShowModel(0);
+    ASSERT_EQ(form.ModelStrokeCount, 2);
+  }
+
+  StrokeCheckWindow* window() {
+    return form.findChild<StrokeCheckWindow*>(QStringLiteral("StrokeCheckWindow"), Qt::FindDirectChildrenOnly);
+  }
+  void tick() {
+    QTest::mouseClick(form.StrokeCheckBox, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  // A stroke dragged with the left button in the handwriting box.
+  void drag(QPoint from, QPoint to, int steps = 12) {
+    QWidget* target = form.WriteBox->PaintBox;
+    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= steps; ++i) {
+      const QPoint p = from + (to - from) * i / steps;
+      QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(target, &move);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+  }
+  void postFirstThenBarBackwards() {
+    drag({130, 30}, {130, 230});
+    drag({225, 125}, {35, 125});
+  }
+  StrokeCheckView* writingView() {
+    for (auto* view : window()->findChildren<StrokeCheckView*>())
+      if (view->accessibleName() == QStringLiteral("書いた字")) return view;
+    return nullptr;
+  }
+
+  TestPlatform tp;
+  TempHome home;
+  TForm1 form{tp.platform};
+};
+
+}  // namespace
+
+TEST_F(StrokeCheckWindowTest, TickingShowsTheWindowUntickingHidesIt) {
+  EXPECT_EQ(form.StrokeCheckBox->text(), QStringLiteral("書字チェック"));
+  EXPECT_EQ(window(), nullptr);
+  tick();
+  ASSERT_NE(window(), nullptr);
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_FALSE(window()->isModal());
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("書字チェック"));
+  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+  tick();
+  EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(StrokeCheckWindowTest, EveryPenUpUpdatesNumbersAndFindings) {
+  tick();
+  drag({130, 30}, {130, 230});
+  // No event processing needed: the check ran at the pen-up itself.
+  EXPECT_EQ(window()->findings(), lines({"1画目がありません", "画数：2画のうち1画"}));
+  ASSERT_EQ(window()->check().written.size(), 1u);
+  EXPECT_EQ(window()->check().written[0].modelStrokes, std::vector<int>{2});
+
+  drag({225, 125}, {35, 125});
+  EXPECT_EQ(window()->findings(), lines({"1画目：書き順がちがいます（2画目に書く線です）",
+                                         "2画目：書き順がちがいます（1画目に書く線です）", "2画目：向きが逆です"}));
+  const StrokeCheck& check = window()->check();
+  ASSERT_EQ(check.written.size(), 2u);
+  EXPECT_EQ(check.written[1].modelStrokes, std::vector<int>{1});
+  EXPECT_TRUE(check.written[1].reversed);
+
+  // The child's strokes are drawn in the verdict's colour over the model.
+  const QImage picture = writingView()->grab().toImage();
+  const QColor wrongOrder = StrokeCheckView::verdictColour(check.written[0], check);
+  bool found = false;
+  for (int y = 0; y < picture.height() && !found; ++y)
+    for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixelColor(x, y) == wrongOrder;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(StrokeCheckWindowTest, RewriteNewQuestionAndLoadedResponseStartAgain) {
+  tick();
+  postFirstThenBarBackwards();
+  QTest::mouseClick(form.Button8, Qt::LeftButton);  // 再度書いて！
+  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+  // The box keeps the earlier strokes; only the new ones are checked.
+  drag({35, 125}, {225, 125});
+  drag({130, 30}, {130, 230});
+  EXPECT_EQ(form.WriteBox->StrokeCount, 4);
+  EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"}));
+
+  form.ShowModel(0);  // a new question
+  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+  drag({35, 125}, {225, 125});
+  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
+
+  // 反応読込: a recorded response with the post written upwards.
+  home.WriteLines(QStringLiteral("結果/response.txt"),
+                  {Ansi("画数"), "2", Ansi("点数"), "2", "40", "125", "220", "125", "2", "130", "230", "130", "30"});
+  tp.dialogs.files.push_back(home.Path(QStringLiteral("結果/response.txt")));
+  QTest::mouseClick(form.Button6, Qt::LeftButton);
+  EXPECT_EQ(window()->findings(), lines({"2画目：向きが逆です"}));
+}
+
+TEST_F(StrokeCheckWindowTest, ReplayPlaysStrokeForStrokeThenShowsAll) {
+  tick();
+  postFirstThenBarBackwards();
+  auto* replay = window()->findChild<QPushButton*>();
+  ASSERT_NE(replay, nullptr);
+  EXPECT_EQ(replay->text(), QStringLiteral("書き順の再生"));
+  QTest::mouseClick(replay, Qt::LeftButton);
+  EXPECT_TRUE(window()->replaying());
+  int steps = 0;
+  while (window()->replaying() && steps < 1000) {
+    window()->replayStep();
+    ++steps;
+  }
+  EXPECT_FALSE(window()->replaying());
+  EXPECT_EQ(steps, 2 * StrokeCheckWindow::kReplayTicksPerStroke);
+  // A pen-up during a replay ends it and shows the new check.
+  QTest::mouseClick(replay, Qt::LeftButton);
+  drag({40, 200}, {60, 210});
+  EXPECT_FALSE(window()->replaying());
+  EXPECT_EQ(window()->check().writtenStrokeCount, 3);
+}
+
+TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKept) {
+  tick();
+  window()->move(123, 45);
+  const QPoint place = window()->pos();
+  window()->close();
+  EXPECT_FALSE(form.StrokeCheckBox->isChecked());
+  EXPECT_FALSE(window()->isVisible());
+  delete window();
+  tick();
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->pos(), place);
+}
+
+TEST_F(StrokeCheckWindowTest, TheKeyboardStartsTheReplay) {
+  tick();
+  postFirstThenBarBackwards();
+  auto* replay = window()->findChild<QPushButton*>();
+  ASSERT_NE(replay, nullptr);
+  QTest::keyClick(replay, Qt::Key_Space);
+  EXPECT_TRUE(window()->replaying());
+}
+
+TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
+  tick();
+  // The drawing lets other handlers run between its strokes: the child
+  // writes meanwhile, and the window follows at once.
+  QStringList duringDrawing;
+  tp.pacer.onProcessMessages = [&] {
+    if (!duringDrawing.isEmpty()) return;
+    drag({130, 30}, {130, 230});
+    duringDrawing = window()->findings();
+  };
+  form.ShowModel(0);
+  tp.pacer.onProcessMessages = nullptr;
+  EXPECT_EQ(duringDrawing, lines({"1画目がありません", "画数：2画のうち1画"}));
+  // The drawing's end readies the box for the answer.
+  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+}

@@ -1,0 +1,54 @@
+// kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W]
+//
+// Checks a written stroke trace (a handwriting record, in box pixels)
+// against a model trace (traces/<kanji>.txt) and prints the verdict as
+// JSON on standard output, exit status 0. W is the width in pixels of the
+// box the writing was made in, when known. A file that cannot be read, or
+// wrong arguments, give a message on standard error and exit status 2.
+#include "platform/Errors.h"
+#include "strokecheck/core/CheckFiles.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+using namespace strokecheck;
+
+namespace {
+
+int refuse(const QString& message) {
+  std::fprintf(stderr, "kanjicheck: %s\n", message.toUtf8().constData());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  QStringList files;
+  double boxWidth = 0;
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--box-width")) {
+      bool ok = false;
+      if (i + 1 < args.size()) boxWidth = args[++i].toDouble(&ok);
+      if (!ok || boxWidth <= 0) return refuse(QStringLiteral("--box-width needs a width in pixels above 0"));
+    } else {
+      files << args[i];
+    }
+  }
+  if (files.size() != 2)
+    return refuse(QStringLiteral("usage: kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W]"));
+
+  Writing model{{}, kModelFileBoxWidth};
+  Writing written{{}, boxWidth};
+  for (int i = 0; i < 2; ++i) {
+    try {
+      (i == 0 ? model : written).strokes = readTraceFile(files[i]);
+    } catch (const EPlatformError& error) {
+      return refuse(QStringLiteral("cannot read %1: %2").arg(files[i], error.Message()));
+    }
+  }
+  const QByteArray json = toJson(checkWriting(model, written));
+  std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+  return 0;
+}
