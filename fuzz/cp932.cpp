@@ -18,6 +18,8 @@ qsizetype CodePoints(const QString& text) { return text.toUcs4().size(); }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const AnsiString bytes(reinterpret_cast<const char*>(data), size);
   const QString decoded = FromAnsi(bytes);
+  // Nothing is dropped without a trace: an invalid byte shows as U+FFFD.
+  FUZZ_CHECK(decoded.isEmpty() == bytes.empty());
   if (!decoded.contains(QChar(0xFFFD))) {
     const AnsiString canonical = ToAnsi(decoded);
     FUZZ_CHECK(FromAnsi(canonical) == decoded);

@@ -8,6 +8,7 @@
 #include "platform/TimeStamp.h"
 #include "support/FakePlatform.h"
 
+#include <QStringDecoder>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Decode, ::testing::ValuesIn(kDecodeCases),
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
                          });
+
+// The decoder is shared between calls for speed; whatever came before
+// (invalid text included), every two-byte code decodes as a fresh
+// converter decodes it, or to U+FFFD where that converter reports an error.
+TEST(Cp932, EveryPairDecodesAsAFreshConverterDecodesIt) {
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead >= 0xA0 && lead <= 0xDF) continue;  // single-byte characters
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;  // not a second byte: read on its own
+      const AnsiString pair{char(lead), char(trail)};
+      QStringDecoder fresh("windows-31j", QStringConverter::Flag::Stateless);
+      const QString expected = fresh.decode(QByteArrayView(pair.data(), 2));
+      FromAnsi("\x81");  // an error just before
+      const QString got = FromAnsi(pair);
+      if (fresh.hasError() || expected.isEmpty() || expected == QString(QChar(0x1A)))
+        ASSERT_EQ(got, QString(QChar(QChar::ReplacementCharacter))) << lead << ' ' << trail;
+      else
+        ASSERT_EQ(got, expected) << lead << ' ' << trail;
+    }
+  }
+}
 
 TEST(Cp932, ControlCodesSurviveTheRoundTrip) {
   for (int b = 1; b < 0x80; ++b) {
