@@ -37,10 +37,10 @@ bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; 
 }  // namespace
 
 QString FromAnsi(const AnsiString& text) {
-  // One decoder serves every call (start-up converts over a thousand
-  // kanji): opening the code page costs more than decoding a short text.
-  thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-  decoder.resetState();
+  // A decoder of its own for every call: the code page's decoder, reused,
+  // keeps an error or a pending lead byte of an earlier text through
+  // resetState() and then misreads the next one.
+  QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
   const QString whole = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
   if (!decoder.hasError()) return whole;
   // Qt drops a lead byte at the very end without a trace and turns some
@@ -52,9 +52,9 @@ QString FromAnsi(const AnsiString& text) {
     const bool pair = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
                       IsTrailByte(static_cast<unsigned char>(text[i + 1]));
     const size_t length = pair ? 2 : 1;
-    decoder.resetState();
-    const QString piece = decoder.decode(QByteArrayView(text.data() + i, qsizetype(length)));
-    if (decoder.hasError() || piece.isEmpty())
+    QStringDecoder one(kCodePage, QStringConverter::Flag::Stateless);
+    const QString piece = one.decode(QByteArrayView(text.data() + i, qsizetype(length)));
+    if (one.hasError() || piece.isEmpty())
       out += QChar(QChar::ReplacementCharacter);
     else
       out += piece;
