@@ -31,12 +31,8 @@ foreach(file changelog kanjilesson.1 kanjicheck.1)
 endforeach()
 
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/kanjilesson)
-install(TARGETS kanjilesson RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${generated}/kanjilesson.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-if(TARGET kanjicheck)
-  install(TARGETS kanjicheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${generated}/kanjicheck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+install(TARGETS kanjilesson kanjicheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${generated}/kanjilesson.1.gz ${generated}/kanjicheck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence of the data goes into the copyright file, not among the traces.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/traces/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kanjilesson/traces
         PATTERN DATA-LICENSE.txt EXCLUDE)
@@ -73,10 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KANJI_HOMEPAGE}")
 # the platform plugins, Qt's Japanese translations and the fonts are loaded
 # at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
-set(KANJI_PACKAGED_PROGRAMS "$<TARGET_FILE:kanjilesson>")
-if(TARGET kanjicheck)
-  string(APPEND KANJI_PACKAGED_PROGRAMS " $<TARGET_FILE:kanjicheck>")
-endif()
+set(KANJI_PACKAGED_PROGRAMS "$<TARGET_FILE:kanjilesson> $<TARGET_FILE:kanjicheck>")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_shlibdeps.cmake.in ${generated}/cpack_shlibdeps.cmake.gen @ONLY)
 file(GENERATE OUTPUT ${generated}/cpack_shlibdeps.cmake INPUT ${generated}/cpack_shlibdeps.cmake.gen)
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_shlibdeps.cmake)
@@ -87,6 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A teacher gives a child one-to-one practic
 kanji of Japanese elementary school: registrations of up to six kanji per
 child, five task types with graded response aids, a model drawn stroke by
 stroke at writing pace, a handwriting box coloured by writing speed,
-scoring, results files and handwriting records. The interface and the
-teacher's guide are in Japanese.")
+scoring, results files and handwriting records, a stroke check of the
+child's writing against the model (also as the command kanjicheck) and a
+view of a child's results across lessons. The interface and the teacher's
+guide are in Japanese.")
 include(CPack)

@@ -300,8 +300,13 @@ void ProgressWindow::OpenAnswer(QTreeWidgetItem* item) {
   }
   const QString title = QStringLiteral("%1　%2　%3").arg(answer.kanji, answer.lessonTime.toString(QStringLiteral("yyyy/MM/dd H:mm")),
                                                       TaskTypeTitle(answer.taskType));
+  // The model the record is checked against; a name that could leave the
+  // traces folder gives no check.
+  const QString modelTrace = IsUnsafeNamePiece(ToAnsi(answer.kanji))
+                                 ? QString()
+                                 : ProgramPath("traces") + answer.kanji + QStringLiteral(".txt");
   try {
-    ShowRecordReplay(path, title, this);
+    ShowRecordReplay(path, modelTrace, title, this);
   } catch (const EPlatformError& error) {
     dialogs_.ShowMessage(QStringLiteral("書字記録を読めません：%1\n%2\n").arg(answer.recordFile, error.Message()));
   }

@@ -1,15 +1,17 @@
 #include "progress/RecordReplayView.h"
 
-#include "app/core/LessonState.h"
-#include "handwrite/core/StrokeTrace.h"
-#include "platform/StringList.h"
+#include "platform/Errors.h"
+#include "strokecheck/StrokeCheckWindow.h"
+#include "strokecheck/core/CheckFiles.h"
 
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace progress {
 
@@ -54,41 +56,81 @@ class RecordCanvas : public QWidget {
 
 namespace {
 
-std::vector<std::vector<QPointF>> ReadRecord(const QString& path) {
-  struct Trace {
-    int x[kMaxStrokes][kMaxPoints];
-    int y[kMaxStrokes][kMaxPoints];
-    int strokeCount = 0;
-    int pointCount[kMaxStrokes] = {};
-  };
-  auto trace = std::make_unique<Trace>();
-  TStringList lines;
-  lines.LoadFromFile(path);
-  ReadStrokeTrace(lines, path, trace->x, trace->y, trace->strokeCount, trace->pointCount, 1);
-  std::vector<std::vector<QPointF>> strokes(size_t(trace->strokeCount));
-  for (int s = 0; s < trace->strokeCount; ++s)
-    for (int j = 0; j < trace->pointCount[s]; ++j) strokes[size_t(s)].emplace_back(trace->x[s][j], trace->y[s][j]);
-  return strokes;
+std::vector<std::vector<QPointF>> PointsOf(const std::vector<strokecheck::Polyline>& strokes) {
+  std::vector<std::vector<QPointF>> points(strokes.size());
+  for (size_t s = 0; s < strokes.size(); ++s)
+    for (const strokecheck::Point& p : strokes[s]) points[s].emplace_back(p.x, p.y);
+  return points;
 }
 
 }  // namespace
 
-RecordReplayView::RecordReplayView(const QString& recordPath, const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window), strokes_(ReadRecord(recordPath)) {
+RecordReplayView::RecordReplayView(const QString& recordPath, const QString& modelTracePath, const QString& title,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(strokecheck::readTraceFile(recordPath)), strokes_(PointsOf(record_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
   canvas_ = new RecordCanvas(strokes_, drawn_, this);
   canvas_->setAccessibleName(QStringLiteral("書字の再生"));
   againButton_ = new QPushButton(QStringLiteral("もう一度"), this);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(title, this));
-  layout->addWidget(canvas_, 1);
-  layout->addWidget(againButton_);
-  resize(380, 440);
+  auto* replayColumn = new QVBoxLayout;
+  replayColumn->addWidget(new QLabel(title, this));
+  replayColumn->addWidget(canvas_, 1);
+  replayColumn->addWidget(againButton_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(replayColumn, 1);
+  if (QWidget* checkColumn = MakeStrokeCheckColumn(modelTracePath)) {
+    layout->addWidget(checkColumn, 1);
+    resize(780, 460);
+  } else {
+    resize(380, 440);
+  }
   timer_.setInterval(12);
   connect(&timer_, &QTimer::timeout, this, &RecordReplayView::DrawNextPoint);
   connect(againButton_, &QPushButton::clicked, this, &RecordReplayView::StartReplay);
   StartReplay();
+}
+
+QWidget* RecordReplayView::MakeStrokeCheckColumn(const QString& modelTracePath) {
+  using namespace strokecheck;
+  if (modelTracePath.isEmpty() || !QFileInfo::exists(modelTracePath)) return nullptr;
+  Writing model{{}, kModelFileBoxWidth};
+  try {
+    model.strokes = readTraceFile(modelTracePath);
+  } catch (const EPlatformError&) {
+    return nullptr;  // a damaged model: the replay alone
+  }
+  // A record does not keep the width of the box it was written in (the box
+  // follows the main window's size), so the check fits the writing by its
+  // own extent, as kanjicheck does without --box-width.
+  check_ = checkWriting(model, Writing{record_, 0});
+  hasStrokeCheck_ = true;
+
+  auto* column = new QWidget(this);
+  auto* title = new QLabel(QStringLiteral("書字チェック（お手本と比べて）"), column);
+  auto* writingView = new StrokeCheckView(StrokeCheckView::Content::WritingOverModel, column);
+  writingView->setAccessibleName(QStringLiteral("書いた字"));
+  writingView->display(inWidthsOfItsSquare(model), record_, check_);
+  auto* legend = new QLabel(StrokeCheckView::legendText(), column);
+  legend->setTextFormat(Qt::RichText);
+  legend->setWordWrap(true);
+  findingsList_ = new QListWidget(column);
+  findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
+  findingsList_->setFocusPolicy(Qt::NoFocus);
+  findingsList_->addItems(check_.messages);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(title);
+  layout->addWidget(writingView, 3);
+  layout->addWidget(legend);
+  layout->addWidget(findingsList_, 1);
+  return column;
+}
+
+QStringList RecordReplayView::StrokeCheckFindings() const {
+  QStringList lines;
+  for (int i = 0; findingsList_ && i < findingsList_->count(); ++i) lines << findingsList_->item(i)->text();
+  return lines;
 }
 
 int RecordReplayView::PointTotal() const {
@@ -122,10 +164,10 @@ void RecordReplayView::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void ShowRecordReplay(const QString& recordPath, const QString& title, QWidget* parent) {
-  auto* view = new RecordReplayView(recordPath, title, parent);
+void ShowRecordReplay(const QString& recordPath, const QString& modelTracePath, const QString& title,
+                      QWidget* parent) {
+  auto* view = new RecordReplayView(recordPath, modelTracePath, title, parent);
   view->show();
-  // The stroke check of this record is to be opened here once it exists.
 }
 
 }  // namespace progress

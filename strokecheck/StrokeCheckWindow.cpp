@@ -99,6 +99,15 @@ QColor StrokeCheckView::verdictColour(const WrittenStroke& verdict, const Stroke
   return kGood;
 }
 
+QString StrokeCheckView::legendText() {
+  auto swatch = [](const QColor& c, const char* text) {
+    return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
+  };
+  return QStringList{swatch(kGood, "よし"), swatch(kWrongOrder, "書き順"), swatch(kReversed, "向き"),
+                     swatch(kJoinedOrSplit, "つながり・分かれ"), swatch(kExtra, "余分"), swatch(kShapeOff, "形")}
+      .join(QStringLiteral("　"));
+}
+
 void StrokeCheckView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -178,13 +187,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   findingsList_->setFocusPolicy(Qt::NoFocus);
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
-  auto swatch = [](const QColor& c, const char* text) {
-    return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
-  };
-  legend_->setText(QStringList{swatch(kGood, "よし"), swatch(kWrongOrder, "書き順"), swatch(kReversed, "向き"),
-                               swatch(kJoinedOrSplit, "つながり・分かれ"), swatch(kExtra, "余分"),
-                               swatch(kShapeOff, "形")}
-                       .join(QStringLiteral("　")));
+  legend_->setText(StrokeCheckView::legendText());
   replayButton_ = new QPushButton(QStringLiteral("書き順の再生"), this);
   replayButton_->setAccessibleName(QStringLiteral("書き順の再生"));
 
@@ -248,12 +251,7 @@ void StrokeCheckWindow::refresh() {
     written.boxWidth = box.PaintBox->width();
   }
   check_ = checkWriting(model, written);
-  std::vector<Polyline> unitModel;
-  for (const auto& stroke : model.strokes) {
-    Polyline scaled;
-    for (Point p : stroke) scaled.push_back((1.0 / std::max(model.boxWidth, 1.0)) * p);
-    unitModel.push_back(scaled);
-  }
+  const std::vector<Polyline> unitModel = inWidthsOfItsSquare(model);
   modelView_->display(unitModel, {}, check_);
   writingView_->display(unitModel, written.strokes, check_);
   findingsList_->clear();

@@ -37,6 +37,8 @@ class StrokeCheckView : public QWidget {
 
   // The colour a written stroke is drawn in for its verdict.
   static QColor verdictColour(const WrittenStroke& verdict, const StrokeCheck& check);
+  // The colours' meanings, as rich text for a label under the drawing.
+  static QString legendText();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

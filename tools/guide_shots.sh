@@ -18,7 +18,9 @@ program=${KANJI_PROGRAM:-$repo/build/kanjilesson}
 
 if [ -z "${KANJI_SHOTS_INSIDE_X:-}" ]; then
   bash tools/packages.sh
-  [ -x "$program" ] || { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build --target kanjilesson -j "$(nproc)"; }
+  [ -x "$program" ] && [ -x build/bench/write_school_year ] ||
+    { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+      cmake --build build --target kanjilesson write_school_year -j "$(nproc)"; }
   export KANJI_SHOTS_INSIDE_X=1
   exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$@"
 fi
@@ -88,7 +90,16 @@ stroke() {
   sleep 0.2
 }
 key() { xdotool key "$@"; sleep 0.3; }
-snap() { sleep 0.5; import -window root "$out/$current.png"; echo "made docs/guide/$current.png"; }
+# The picture: the whole screen, or only the window with the title given.
+snap() {
+  sleep 0.5
+  if [ $# -gt 0 ]; then
+    import -window "$(window_id "$1")" "$out/$current.png"
+  else
+    import -window root "$out/$current.png"
+  fi
+  echo "made docs/guide/$current.png"
+}
 
 # Opens the registration editor and loads the sample registration through
 # the open-file dialog.
@@ -145,22 +156,35 @@ one_kanji_registration() {
   base64 -d <<<"$one" >"$work/home/data/$(basename "$sample")"
 }
 
-# A writing question on screen with the model drawn, 休 written by the
-# child in the handwriting box and scored 正答.
-writing_question() {
+# A writing question on screen with the model drawn: 読み⇒書字 on the
+# one-kanji registration of 休.
+start_writing_question() {
   one_kanji_registration
   load_sample
   press 150 40
   press 12 152                 # 応答補助（全表示）
   press 66 389                 # 読み⇒書字
   press 64 83 9                # はじめ！ (the model is drawn at writing pace)
-  # にんべん and 木, stroke by stroke
-  stroke "$(box_x 30)" "$(box_y 12)" "$(box_x 26)" "$(box_y 24)" "$(box_x 20)" "$(box_y 36)" "$(box_x 12)" "$(box_y 48)"
-  stroke "$(box_x 22)" "$(box_y 34)" "$(box_x 22)" "$(box_y 55)" "$(box_x 22)" "$(box_y 75)" "$(box_x 22)" "$(box_y 90)"
-  stroke "$(box_x 40)" "$(box_y 35)" "$(box_x 60)" "$(box_y 34)" "$(box_x 75)" "$(box_y 33)" "$(box_x 88)" "$(box_y 33)"
-  stroke "$(box_x 63)" "$(box_y 12)" "$(box_x 63)" "$(box_y 40)" "$(box_x 63)" "$(box_y 70)" "$(box_x 63)" "$(box_y 92)"
-  stroke "$(box_x 62)" "$(box_y 38)" "$(box_x 55)" "$(box_y 52)" "$(box_x 46)" "$(box_y 66)" "$(box_x 38)" "$(box_y 76)"
-  stroke "$(box_x 64)" "$(box_y 38)" "$(box_x 72)" "$(box_y 52)" "$(box_x 82)" "$(box_y 66)" "$(box_x 90)" "$(box_y 74)"
+}
+# 休 in the handwriting box, stroke by stroke in the model's order:
+# にんべん (ノ, then the post), then 木 (bar, post, left and right sweeps).
+kyuu_stroke() {
+  case $1 in
+    1) stroke "$(box_x 30)" "$(box_y 12)" "$(box_x 26)" "$(box_y 24)" "$(box_x 20)" "$(box_y 36)" "$(box_x 12)" "$(box_y 48)" ;;
+    2) stroke "$(box_x 22)" "$(box_y 34)" "$(box_x 22)" "$(box_y 55)" "$(box_x 22)" "$(box_y 75)" "$(box_x 22)" "$(box_y 90)" ;;
+    3) stroke "$(box_x 40)" "$(box_y 35)" "$(box_x 60)" "$(box_y 34)" "$(box_x 75)" "$(box_y 33)" "$(box_x 88)" "$(box_y 33)" ;;
+    4) stroke "$(box_x 63)" "$(box_y 12)" "$(box_x 63)" "$(box_y 40)" "$(box_x 63)" "$(box_y 70)" "$(box_x 63)" "$(box_y 92)" ;;
+    5) stroke "$(box_x 62)" "$(box_y 38)" "$(box_x 55)" "$(box_y 52)" "$(box_x 46)" "$(box_y 66)" "$(box_x 38)" "$(box_y 76)" ;;
+    6) stroke "$(box_x 64)" "$(box_y 38)" "$(box_x 72)" "$(box_y 52)" "$(box_x 82)" "$(box_y 66)" "$(box_x 90)" "$(box_y 74)" ;;
+    # the right sweep written backwards, from its end up to the post
+    6-backwards) stroke "$(box_x 90)" "$(box_y 74)" "$(box_x 82)" "$(box_y 66)" "$(box_x 72)" "$(box_y 52)" "$(box_x 64)" "$(box_y 38)" ;;
+  esac
+}
+
+# The writing question with 休 written as the model has it and scored 正答.
+writing_question() {
+  start_writing_question
+  for s in 1 2 3 4 5 6; do kyuu_stroke $s; done
   press 34 534                 # 正答
 }
 
@@ -185,6 +209,33 @@ shot_07-keep-set() {
     press 64 83 1.5            # はじめ！
   done
   snap
+}
+
+# 休 with the two strokes of にんべん in the wrong order and the last sweep
+# backwards, then the 書字チェック window ticked on (it opens over the
+# handwriting box, so the writing comes first).
+shot_08-strokecheck() {
+  start_writing_question
+  for s in 2 1 3 4 5 6-backwards; do kyuu_stroke $s; done
+  press 1108 309               # 書字チェック
+  wait_window "書字チェック"
+  snap "書字チェック"
+}
+
+# A few lessons of one child, written into this shot's own 結果 by the
+# generator the benchmarks use, one of them copied cut short (as a copy
+# broken off would be), and the 成績の推移 window with 児名 left empty (it
+# shows the first child found).
+shot_09-progress() {
+  "$repo/build/bench/write_school_year" "$work/home/結果" さくら 8 >/dev/null
+  local first
+  first=$(ls "$work/home/結果"/さくら_漢字読み書き_*.txt | head -1)
+  head -c 120 "$first" >"$work/home/結果/さくら_漢字読み書き_26-0212-1000.txt"
+  press 180 446                # 成績の推移
+  wait_window "成績の推移 — さくら"
+  xdotool windowsize "$(window_id "成績の推移 — さくら")" 1280 720
+  sleep 0.5
+  snap "成績の推移 — さくら"
 }
 
 # ---- running them -----------------------------------------------------------

@@ -5,8 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-targets=(kanjilesson)
-cmake --build build --target help | grep -q '\bkanjicheck\b' && targets+=(kanjicheck)
-cmake --build build --target "${targets[@]}" -j "$(nproc)"
+cmake --build build --target kanjilesson kanjicheck -j "$(nproc)"
 (cd build && cpack -G DEB)
 ls -l build/kanjilesson_*.deb

@@ -555,13 +555,7 @@ std::vector<std::vector<int>> StrokeCheck::joinedRuns() const {
   return runs;
 }
 
-StrokeCheck checkWriting(const Writing& model, const Writing& written) {
-  StrokeCheck check;
-  check.modelStrokeCount = int(model.strokes.size());
-  check.writtenStrokeCount = int(written.strokes.size());
-
-  // The model in widths of its square.
-  std::vector<Polyline> modelStrokes;
+std::vector<Polyline> inWidthsOfItsSquare(const Writing& model) {
   const Box modelRawBox = boundsOf(model.strokes);
   double modelWidth = model.boxWidth;
   if (modelWidth <= 0 && !modelRawBox.empty())
@@ -569,7 +563,17 @@ StrokeCheck checkWriting(const Writing& model, const Writing& written) {
   if (modelWidth <= 0) modelWidth = 1;
   AffineMap toUnit;
   toUnit.a = toUnit.e = 1.0 / modelWidth;
-  for (const auto& stroke : model.strokes) modelStrokes.push_back(mapped(stroke, toUnit));
+  std::vector<Polyline> strokes;
+  for (const auto& stroke : model.strokes) strokes.push_back(mapped(stroke, toUnit));
+  return strokes;
+}
+
+StrokeCheck checkWriting(const Writing& model, const Writing& written) {
+  StrokeCheck check;
+  check.modelStrokeCount = int(model.strokes.size());
+  check.writtenStrokeCount = int(written.strokes.size());
+
+  const std::vector<Polyline> modelStrokes = inWidthsOfItsSquare(model);
 
   const int n = check.writtenStrokeCount;
   const int m = check.modelStrokeCount;

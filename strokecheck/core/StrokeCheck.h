@@ -128,6 +128,11 @@ struct StrokeCheck {
   std::vector<std::vector<int>> joinedRuns() const;
 };
 
+// The model's strokes in widths of its square (0 to 1), as the check and
+// its drawings measure them; a model of unknown box width is measured by
+// its own extent.
+std::vector<Polyline> inWidthsOfItsSquare(const Writing& model);
+
 // The check of `written` against `model`. Either may be empty.
 StrokeCheck checkWriting(const Writing& model, const Writing& written);
 

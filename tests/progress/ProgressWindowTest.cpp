@@ -10,6 +10,7 @@
 #include "progress/ProgressChart.h"
 #include "progress/RecordReplayView.h"
 #include "records/core/ResultsFile.h"
+#include "strokecheck/StrokeCheckWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -260,6 +261,70 @@ TEST_F(ProgressWindowTest, OpensAHandwritingRecordByEnterAndByDoubleClick) {
   EXPECT_TRUE(tp.dialogs.messages.empty());
   for (auto* v : ReplayViews()) delete v;
   EXPECT_EQ(Snapshot(), before);
+}
+
+// A record of 十 written with the bar last and backwards, opened by Enter:
+// beside the replay stands its stroke check against traces/十.txt. The
+// record of 休, whose model is not in traces, opens as a replay alone.
+TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
+  QFile model(SourcePath(U("traces/十.txt")));
+  ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+  home.Write(U("traces/十.txt"), model.readAll());
+  // Strokes of 13 points each, in the pixels of a 260-pixel box.
+  std::vector<AnsiString> record{Ansi("画数"), "2", Ansi("点数")};
+  for (const auto& [from, to] : {std::pair{QPoint(130, 30), QPoint(130, 230)}, std::pair{QPoint(225, 125), QPoint(35, 125)}}) {
+    record.push_back("13");
+    for (int i = 0; i <= 12; ++i) {
+      const QPoint p = from + (to - from) * i / 12;
+      record.push_back(std::to_string(p.x()));
+      record.push_back(std::to_string(p.y()));
+    }
+  }
+  home.WriteLines(U("結果/はな_書字_十_25-0409-1001.txt"), record);
+  auto lesson = std::make_unique<LessonState>();
+  AddSet(*lesson, 5, 0, {{"じゅう", "十", 2, 1, "はな_書字_十_25-0409-1001.txt"}});
+  WriteResults("はな", "25-0409-1010", *lesson);
+
+  auto window = Open("はな");
+  QTableWidget* table = window->kanjiTable();
+  table->setFocus();
+  table->setCurrentCell(RowOf(*window, "十"), 0);
+  QTest::keyClick(table, Qt::Key_Return);
+  QTest::keyClick(window->answerList(), Qt::Key_Return);
+  ASSERT_EQ(ReplayViews().size(), 1u);
+  progress::RecordReplayView* view = ReplayViews()[0];
+  ASSERT_TRUE(view->HasStrokeCheck());
+  EXPECT_EQ(view->StrokeCheckFindings(),
+            (QStringList{U("1画目：書き順がちがいます（2画目に書く線です）"),
+                         U("2画目：書き順がちがいます（1画目に書く線です）"), U("2画目：向きが逆です")}));
+  ASSERT_EQ(view->Check().written.size(), 2u);
+  EXPECT_EQ(view->Check().written[1].modelStrokes, std::vector<int>{1});
+  EXPECT_TRUE(view->Check().written[1].reversed);
+  // The check is drawn: the writing over the model in the verdicts' colours.
+  auto* writing = view->findChild<strokecheck::StrokeCheckView*>();
+  ASSERT_NE(writing, nullptr);
+  EXPECT_TRUE(writing->isVisible());
+  const QImage picture = writing->grab().toImage();
+  const QColor wrongOrder = strokecheck::StrokeCheckView::verdictColour(view->Check().written[0], view->Check());
+  bool found = false;
+  for (int y = 0; y < picture.height() && !found; ++y)
+    for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixelColor(x, y) == wrongOrder;
+  EXPECT_TRUE(found);
+  QTest::keyClick(view, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(ReplayViews().empty());
+
+  // No model trace for 休 in this home: the replay alone, nothing reported.
+  window->ShowChild(U("さくら"));
+  table->setFocus();
+  table->setCurrentCell(RowOf(*window, "休"), 0);
+  QTest::keyClick(table, Qt::Key_Return);
+  QTest::keyClick(window->answerList(), Qt::Key_Return);
+  ASSERT_EQ(ReplayViews().size(), 1u);
+  EXPECT_FALSE(ReplayViews()[0]->HasStrokeCheck());
+  EXPECT_TRUE(ReplayViews()[0]->StrokeCheckFindings().isEmpty());
+  EXPECT_TRUE(tp.dialogs.messages.empty());
+  for (auto* v : ReplayViews()) delete v;
 }
 
 TEST_F(ProgressWindowTest, AMissingOrDamagedRecordIsReportedNotOpened) {
