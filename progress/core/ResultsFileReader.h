@@ -3,6 +3,7 @@
 // time, and the file's sets, questions and scores. Every function here is
 // pure: bytes in, values out. A damaged or foreign file gives a reason in
 // Japanese, never an exception.
+#include "app/core/LessonState.h"
 #include "platform/Ansi.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ namespace progress {
 // Task types as the task buttons number them; 0 is a set recorded before
 // any set was built.
 constexpr int kTaskTypeCount = 5;
-inline bool IsWritingTask(int taskType) { return taskType == 4 || taskType == 5; }
+// The writing tasks are the program's own rule.
+using ::IsWritingTask;
 
 // Score codes as the score buttons store them.
 enum class Score { Unscored = 0, Correct = 1, Wrong = 2, NoResponse = 3 };
