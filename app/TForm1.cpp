@@ -58,7 +58,11 @@ void TForm1::FormCreate() {
   BitBtn3->move(windowWidth / 2 - BitBtn3->width() / 2 + 50, 220);
   RegistrationLoaded = 0;
   LogSetCount = 0;
-  for (const char* line : kHelpMemo) Memo1->appendPlainText(QString::fromUtf8(line));
+  // One document build for the whole help: a line at a time laid the
+  // hidden memo out again after every line.
+  QStringList help;
+  for (const char* line : kHelpMemo) help << QString::fromUtf8(line);
+  Memo1->setPlainText(help.join(QLatin1Char('\n')));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,10 @@ QFont PixelFont(int pixels, bool bold = false) {
   QFont font(QStringLiteral("Noto Sans CJK JP"));
   font.setPixelSize(pixels);
   font.setBold(bold);
+  // A bold caption is the regular face emboldened. The bold face is a
+  // second 20 MB font file, and opening it alone cost start-up about 5 ms
+  // (a tenth of all the program adds to a bare window) for two captions.
+  if (bold) font.setStyleName(QStringLiteral("Regular"));
   return font;
 }
 

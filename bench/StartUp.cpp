@@ -3,7 +3,8 @@
 // (the program with KANJILESSON_QUIT_WHEN_SHOWN set; its window holds the
 // loaded catalogue and dictionary by then). Runs alternate between the two,
 // so that both meet the same machine load. Reported: the median wall time
-// of each, their ratio, and the median peak memory of each.
+// of each, their ratio, the median of the ratios of the pairs, and the
+// median peak memory of each.
 //
 // Run under a virtual X server to measure what a teacher waits for:
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/bench/bench_StartUp
@@ -105,7 +106,7 @@ void StartUpToShownWindow(benchmark::State& state) {
   RunToShownWindow(bare, bareEnv);
   RunToShownWindow(program, programEnv);
 
-  std::vector<double> bareMs, programMs, bareMiB, programMiB;
+  std::vector<double> bareMs, programMs, bareMiB, programMiB, pairRatios;
   bool programFirst = false;
   for (auto _ : state) {
     Run b, p;
@@ -126,10 +127,14 @@ void StartUpToShownWindow(benchmark::State& state) {
     programMs.push_back(p.ms);
     bareMiB.push_back(b.peakMiB);
     programMiB.push_back(p.peakMiB);
+    pairRatios.push_back(p.ms / b.ms);
   }
   state.counters["bare_ms"] = Median(bareMs);
   state.counters["program_ms"] = Median(programMs);
   state.counters["ratio"] = Median(programMs) / Median(bareMs);
+  // Each pair ran back to back, so its ratio is the least touched by the
+  // machine getting faster or slower during the benchmark.
+  state.counters["pair_ratio"] = Median(pairRatios);
   state.counters["bare_MiB"] = Median(bareMiB);
   state.counters["program_MiB"] = Median(programMiB);
   const char* display = std::getenv("DISPLAY");

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -90,6 +91,9 @@ std::vector<AnsiString> SplitFileText(const QByteArray& raw) {
   std::vector<AnsiString> lines;
   const char* p = bytes.constData();
   const char* end = p + bytes.size();
+  // Room for every line at once: growing a vector of thousands of lines
+  // step by step moved them all again at each step.
+  lines.reserve(size_t(std::count(p, end, '\n') + 1));
   while (p < end) {
     const char* start = p;
     while (p < end && *p != '\r' && *p != '\n') ++p;

@@ -7,6 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -91,6 +94,36 @@ TEST_F(MainWindow, PromptButtonsAreCentredFiftyRightOfTheMiddle) {
   const int left = outer / 2 - 275 + 50;
   EXPECT_EQ(form.BitBtn2->geometry(), QRect(left, 70, 550, 70));
   EXPECT_EQ(form.BitBtn3->geometry(), QRect(left, 220, 550, 70));
+}
+
+// Ink of a caption drawn black on white in `font`: the count of dark pixels.
+int DarkPixels(const QFont& font, const QString& caption) {
+  QImage image(240, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, caption);
+  painter.end();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+TEST_F(MainWindow, BoldCaptionsAreTheRegularFaceEmboldened) {
+  for (QPushButton* button : {static_cast<QPushButton*>(form.BitBtn10), static_cast<QPushButton*>(form.BitBtn2)}) {
+    const QFontInfo shown(button->font());
+    EXPECT_EQ(shown.family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_TRUE(shown.bold());
+    // The one face every other control uses: the bold font file stays closed.
+    EXPECT_EQ(shown.styleName(), QStringLiteral("Regular"));
+    QFont regular = button->font();
+    regular.setBold(false);
+    EXPECT_GT(DarkPixels(button->font(), QStringLiteral("はじめ！")),
+              DarkPixels(regular, QStringLiteral("はじめ！")) * 6 / 5)
+        << "the caption must look bold";
+  }
 }
 
 TEST_F(MainWindow, HelpMemoHoldsItsFifteenLinesByteForByte) {
