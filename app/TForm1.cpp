@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 
 #include "app/core/HelpMemo.h"
+#include "recovery/ResultsKeeper.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -14,6 +15,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // window opens all the same.
   Guarded([this] { FormCreate(); });
   NameForAccessibility();
+  Keeper = new recovery::ResultsKeeper(*this);
 }
 
 void TForm1::FormCreate() {
@@ -91,6 +93,11 @@ void TForm1::FormResize() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // Kept sets that no results file holds: the teacher decides first.
+  if (!Keeper->MayClose()) {
+    event->ignore();
+    return;
+  }
   // A drawing in progress runs nested in the event loop; stopped, it ends
   // after its current stroke and lets the program end.
   Tag = 1;

@@ -18,6 +18,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace recovery {
+class ResultsKeeper;
+}
+
 class TForm1 : public QWidget, public LessonState {
   Q_OBJECT
  public:
@@ -194,6 +198,10 @@ class TForm1 : public QWidget, public LessonState {
   void Button9Click();
   void Button14Click();
   void ProgressButtonClick();
+  // Keeps kept sets from being lost or put under the wrong child: the
+  // questions on closing and on a change of 児名, the recovery record
+  // (recovery/).
+  recovery::ResultsKeeper* Keeper = nullptr;
 
   Platform& platform() { return platform_; }
 

@@ -1,14 +1,20 @@
 // Process entry: one maximized main window, run until it closes.
 #include "app/QuitWhenShown.h"
+#include "app/ScriptedRun.h"
 #include "app/TForm1.h"
 #include "home/ProgramHome.h"
+#include "home/core/HomeRule.h"
 #include "platform/Folders.h"
+#include "platform/Guard.h"
 #include "platform/QtSeams.h"
 #include "platform/Translations.h"
+#include "recovery/ResultsKeeper.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -22,22 +28,31 @@ int main(int argc, char* argv[]) {
   font.setFamily(QStringLiteral("Noto Sans CJK JP"));
   QApplication::setFont(font);
 
-  QtDialogs dialogs;
+  QtDialogs qtDialogs;
+  // The black-box tests answer the dialogs from a script (app/ScriptedRun.h).
+  const std::unique_ptr<ScriptedDialogs> scripted = ScriptRequested();
+  IDialogs& dialogs = scripted ? static_cast<IDialogs&>(*scripted) : qtDialogs;
   const auto folders = OpenProgramHome(dialogs, QCoreApplication::applicationDirPath(), DocumentsFolder());
   if (!folders) return 1;
   SetProgramFolders(*folders);
+  recovery::ResultsKeeper::SetRecordFolder(
+      RecoveryRecordFolder(*folders, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
 
   QtPacer pacer;
   QtClock clock;
   Platform platform{dialogs, pacer, clock};
   // The window holds the whole lesson state (about 600 KB): not on the stack.
   auto form = std::make_unique<TForm1>(platform);
-  dialogs.SetParent(form.get());
+  qtDialogs.SetParent(form.get());
   // Without a window manager a maximized request keeps the default size,
   // so the window is first given the whole screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
   form->showMaximized();
   if (QuitWhenShownRequested()) QuitAfterFirstPaint(*form);
+  // Sets an earlier run left unwritten (a crash, a power cut) are offered
+  // once the window is up.
+  QTimer::singleShot(0, form.get(), [&] { RunGuarded(dialogs, [&] { form->Keeper->OfferRecovery(); }); });
+  if (scripted) RunScriptSteps(*scripted, *form);
   app.exec();
   return 0;
 }

@@ -24,6 +24,7 @@ struct SilentDialogs : IDialogs {
   void ShowMessage(const QString&) override {}
   void ShowError(const QString&) override {}
   bool AskYesNo(const QString&, const QString&) override { return false; }
+  Answer AskYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
   bool OpenFile(const QString&, const QString&, QString&) override { return false; }
 };
 

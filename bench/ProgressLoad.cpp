@@ -31,6 +31,7 @@ struct SilentDialogs : IDialogs {
   void ShowMessage(const QString&) override {}
   void ShowError(const QString&) override {}
   bool AskYesNo(const QString&, const QString&) override { return false; }
+  Answer AskYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
   bool OpenFile(const QString&, const QString&, QString&) override { return false; }
 };
 
@@ -45,14 +46,17 @@ void BM_ReadResultsFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadResultsFolder)->Unit(benchmark::kMillisecond);
 
-// What the teacher waits for: the window reads all 5,000 files, builds one
-// child's table, chart and suggestions, and is painted on screen.
+// What the teacher waits for: the window reads all 5,000 files (on a worker
+// thread, the window showing meanwhile), builds one child's table, chart
+// and suggestions, and is painted on screen.
 void BM_OpenProgressWindow(benchmark::State& state) {
   const QString folder = YearFolder();
   SilentDialogs dialogs;
   for (auto _ : state) {
     progress::ProgressWindow window(folder, QStringLiteral("さくら"), dialogs);
     window.show();
+    // The files are read on a worker thread; the window fills in once read.
+    while (window.IsReading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     window.repaint();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window.Progress().answers.size());

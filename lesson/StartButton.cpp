@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "lesson/AidLevelButtons.h"
 #include "lesson/core/LessonRun.h"
+#include "recovery/ResultsKeeper.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ void EndOfSet(TForm1& form) {
   if (!dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認"))) return;
   if (!RecordSet(form, AidCode(CheckedAidLevel(form))))
     dialogs.ShowMessage(FullLogMessage());
+  else
+    form.Keeper->SetKept();
 }
 
 // Reading and segment-word tasks: both buttons blank for half a second, then

@@ -26,6 +26,18 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title) {
          QMessageBox::Yes;
 }
 
+IDialogs::Answer QtDialogs::AskYesNoCancel(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
 bool QtDialogs::OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) {
   const QString chosen =
       QFileDialog::getOpenFileName(parent_, QString(), initialFolder, ToQtFilter(filter));

@@ -10,6 +10,7 @@ class QtDialogs : public IDialogs {
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
   bool AskYesNo(const QString& text, const QString& title) override;
+  Answer AskYesNoCancel(const QString& text, const QString& title) override;
   bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) override;
 
  private:

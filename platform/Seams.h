@@ -14,6 +14,10 @@ class IDialogs {
   virtual void ShowError(const QString& text) = 0;
   // A question box with Yes and No; true for Yes.
   virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+  // A question box with Yes, No and Cancel. Closing the box without an
+  // answer (Esc, its title bar) is Cancel.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer AskYesNoCancel(const QString& text, const QString& title) = 0;
   // The open-file dialog. Returns false when cancelled; otherwise the chosen
   // file's full path is in fileName.
   virtual bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) = 0;

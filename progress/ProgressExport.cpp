@@ -1,7 +1,7 @@
 #include "progress/ProgressExport.h"
 
 #include "progress/ProgressChart.h"
-#include "progress/core/ResultsLibrary.h"
+#include "progress/core/ProgressTableModel.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,14 +11,24 @@
 
 namespace progress {
 
-QString TallyPartTitle(int part) {
-  static const char* const kParts[] = {"回数", "正答", "WA", "NR"};
-  return QString::fromUtf8(kParts[part]);
+namespace {
+
+using Kind = ProgressTableModel::ColumnKind;
+
+Kind KindOf(const QAbstractItemModel& model, int column) {
+  return Kind(model.headerData(column, Qt::Horizontal, ProgressTableModel::ColumnKindRole).toInt());
 }
 
-QString TallyColumnTitle(int taskType, int part) { return TaskTypeShortTitle(taskType) + u'\n' + TallyPartTitle(part); }
-
-namespace {
+// Relative widths on the page, by what a column holds.
+qreal PageWidthOf(Kind kind) {
+  switch (kind) {
+    case Kind::Kanji: return 1.3;
+    case Kind::Tally: return 0.78;
+    case Kind::LastPractised: return 2.4;
+    case Kind::Recent: return 3.6;
+  }
+  return 1;
+}
 
 QString PeriodText(const ChildProgress& progress) {
   const Period period = PeriodOf(progress);
@@ -62,76 +72,68 @@ class ReportPainter {
     y_ += height + LineHeight();
   }
 
-  void Table(const std::vector<KanjiProgress>& kanji) {
+  // The table model as it stands, headings on every page: a group heading
+  // (the task type) over the columns that share it, the part under it; a
+  // column without a group has one heading over both rows.
+  void Table(const QAbstractItemModel& model) {
     SetFont(7.5);
     const qreal row = LineHeight() * 1.35;
-    // Kanji, 20 tallies, last date, recent marks.
-    std::vector<qreal> widths{1.3};
-    for (int i = 0; i < 4 * kTaskTypeCount; ++i) widths.push_back(0.78);
-    widths.push_back(2.4);
-    widths.push_back(3.6);
+    const int columns = model.columnCount();
+    std::vector<qreal> widths;
     qreal total = 0;
-    for (qreal w : widths) total += w;
+    for (int c = 0; c < columns; ++c) total += widths.emplace_back(PageWidthOf(KindOf(model, c)));
     for (qreal& w : widths) w *= page_.width() / total;
+    const auto heading = [&](int c, int role) { return model.headerData(c, Qt::Horizontal, role).toString(); };
 
-    // Two header rows: the task types over their four columns, then the parts.
     const auto header = [&] {
       NeedRoom(row * 3);
       const qreal top = y_;
       painter_.fillRect(QRectF(0, top, page_.width(), row * 2), QColor(235, 235, 235));
-      qreal x = 0;
       const auto cell = [&](const QRectF& box, const QString& text) {
         painter_.setPen(QPen(QColor(150, 150, 150), 1));
         painter_.drawRect(box);
         painter_.setPen(Qt::black);
         painter_.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
       };
-      cell(QRectF(x, top, widths[0], row * 2), QStringLiteral("漢字"));
-      x += widths[0];
-      for (int type = 1; type <= kTaskTypeCount; ++type) {
-        const qreal span = widths[1] * 4;
-        cell(QRectF(x, top, span, row), TaskTypeTitle(type));
-        for (int part = 0; part < 4; ++part)
-          cell(QRectF(x + widths[1] * part, top + row, widths[1], row), TallyPartTitle(part));
-        x += span;
+      qreal x = 0;
+      for (int c = 0; c < columns;) {
+        const QString group = heading(c, ProgressTableModel::GroupTitleRole);
+        if (group.isEmpty()) {
+          cell(QRectF(x, top, widths[size_t(c)], row * 2), heading(c, ProgressTableModel::PartTitleRole));
+          x += widths[size_t(c++)];
+          continue;
+        }
+        const qreal groupLeft = x;
+        for (; c < columns && heading(c, ProgressTableModel::GroupTitleRole) == group; ++c) {
+          cell(QRectF(x, top + row, widths[size_t(c)], row), heading(c, ProgressTableModel::PartTitleRole));
+          x += widths[size_t(c)];
+        }
+        cell(QRectF(groupLeft, top, x - groupLeft, row), group);
       }
-      cell(QRectF(x, top, widths[21], row * 2), QStringLiteral("最後の練習"));
-      x += widths[21];
-      cell(QRectF(x, top, widths[22], row * 2), QStringLiteral("最近の結果（右が新しい）"));
       y_ += row * 2;
     };
     header();
-    for (const KanjiProgress& k : kanji) {
+    for (int r = 0; r < model.rowCount(); ++r) {
       if (y_ + row > page_.height()) {
         NewPage();
         SetFont(7.5);
         header();
       }
-      QStringList cells{k.kanji};
-      for (const ScoreTally& tally : k.byTask)
-        cells << QString::number(tally.tries) << QString::number(tally.correct) << QString::number(tally.wrong)
-              << QString::number(tally.noResponse);
-      cells << k.lastPractised.date().toString(QStringLiteral("yyyy/MM/dd")) << MarksOf(k.recentScores);
-      Row(cells, widths, row);
+      qreal x = 0;
+      for (int c = 0; c < columns; ++c) {
+        const QRectF box(x, y_, widths[size_t(c)], row);
+        painter_.setPen(QPen(QColor(150, 150, 150), 1));
+        painter_.drawRect(box);
+        painter_.setPen(Qt::black);
+        const Qt::Alignment across = KindOf(model, c) == Kind::Recent ? Qt::AlignLeft : Qt::AlignHCenter;
+        painter_.drawText(box.adjusted(4, 0, -4, 0), across | Qt::AlignVCenter, model.index(r, c).data().toString());
+        x += widths[size_t(c)];
+      }
+      y_ += row;
     }
   }
 
  private:
-  void Row(const QStringList& cells, const std::vector<qreal>& widths, qreal height) {
-    qreal x = 0;
-    for (int i = 0; i < cells.size(); ++i) {
-      const QRectF cell(x, y_, widths[size_t(i)], height);
-      painter_.setPen(QPen(QColor(150, 150, 150), 1));
-      painter_.drawRect(cell);
-      painter_.setPen(Qt::black);
-      const bool marks = i == cells.size() - 1;
-      painter_.drawText(cell.adjusted(4, 0, -4, 0), (marks ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
-                        cells[i]);
-      x += widths[size_t(i)];
-    }
-    y_ += height;
-  }
-
   void NeedRoom(qreal height) {
     if (y_ > 0 && y_ + height > page_.height()) NewPage();
   }
@@ -173,7 +175,8 @@ bool WriteProgressPdf(const QString& path, const ChildProgress& progress,
     for (const PracticeSuggestion& s : suggestions) report.Line(QStringLiteral("%1　%2").arg(s.kanji, s.reason), 9);
     report.Gap(0.5);
     report.Line(QStringLiteral("漢字ごとの結果（○正答　×WA　−NR）"), 11, true);
-    report.Table(progress.kanji);
+    const ProgressTableModel table(progress.kanji);
+    report.Table(table);
     painter.end();
   }
   return file.commit();
@@ -182,7 +185,7 @@ bool WriteProgressPdf(const QString& path, const ChildProgress& progress,
 bool WriteProgressCsv(const QString& path, const ChildProgress& progress) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(ProgressCsv(progress));
+  file.write(TableCsv(ProgressTableModel(progress.kanji)));
   return file.commit();
 }
 

@@ -15,40 +15,49 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace progress {
 namespace {
 
 constexpr int kAnswerIndexRole = Qt::UserRole;
-constexpr int kSortKeyRole = Qt::UserRole + 1;
 
-// Sorts by the value in kSortKeyRole (the recent correct rate for the row
-// of marks) and then by the text.
-class KeyedItem : public QTableWidgetItem {
+// The table as the window shows it: sorted by each column's sort key (the
+// recent correct rate for the row of marks), then by the text; the kanji
+// a little larger.
+class KanjiTableSort : public QSortFilterProxyModel {
  public:
-  using QTableWidgetItem::QTableWidgetItem;
-  bool operator<(const QTableWidgetItem& other) const override {
-    const double mine = data(kSortKeyRole).toDouble();
-    const double theirs = other.data(kSortKeyRole).toDouble();
-    if (mine != theirs) return mine < theirs;
-    return text() < other.text();
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::FontRole && index.column() == ProgressTableModel::kKanjiColumn) {
+      QFont big;
+      big.setPointSizeF(big.pointSizeF() * 1.3);
+      return big;
+    }
+    return QSortFilterProxyModel::data(index, role);
+  }
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const QVariant mine = left.data(ProgressTableModel::SortKeyRole);
+    const QVariant theirs = right.data(ProgressTableModel::SortKeyRole);
+    const QPartialOrdering order = QVariant::compare(mine, theirs);
+    if (order == QPartialOrdering::Less) return true;
+    if (order == QPartialOrdering::Greater) return false;
+    return left.data().toString() < right.data().toString();
   }
 };
-
-QTableWidgetItem* NumberItem(int value) {
-  auto* item = new QTableWidgetItem;
-  item->setData(Qt::DisplayRole, value);
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
-}
 
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -86,16 +95,18 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   pdfButton_ = new QPushButton(QStringLiteral("報告をPDFに書き出す"), this);
   csvButton_ = new QPushButton(QStringLiteral("表をCSVに書き出す"), this);
 
-  kanjiTable_ = new QTableWidget(0, kRecentColumn + 1, this);
+  busy_ = new QProgressBar(this);
+  busy_->setRange(0, 0);  // no measure of how far: a moving bar
+  busy_->setFormat(QString());
+  busy_->setAccessibleName(QStringLiteral("結果を読んでいます"));
+  busy_->setMaximumWidth(160);
+
+  tableModel_ = new ProgressTableModel(this);
+  tableSort_ = new KanjiTableSort(this);
+  tableSort_->setSourceModel(tableModel_);
+  kanjiTable_ = new QTableView(this);
+  kanjiTable_->setModel(tableSort_);
   kanjiTable_->setAccessibleName(QStringLiteral("漢字ごとの結果"));
-  QStringList headers{QStringLiteral("漢字")};
-  for (int type = 1; type <= kTaskTypeCount; ++type)
-    for (int part = 0; part < 4; ++part) headers << TallyColumnTitle(type, part);
-  headers << QStringLiteral("最後の練習") << QStringLiteral("最近の結果（右が新しい）");
-  kanjiTable_->setHorizontalHeaderLabels(headers);
-  for (int type = 1; type <= kTaskTypeCount; ++type)
-    for (int part = 0; part < 4; ++part)
-      kanjiTable_->horizontalHeaderItem(TallyColumn(type, part))->setToolTip(TaskTypeTitle(type));
   kanjiTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   kanjiTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   kanjiTable_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,6 +141,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   top->addWidget(childLabel);
   top->addWidget(childChoice_);
   top->addSpacing(16);
+  top->addWidget(busy_);
   top->addWidget(periodLabel_, 1);
   top->addWidget(pdfButton_);
   top->addWidget(csvButton_);
@@ -163,32 +175,74 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   connect(pdfButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(true); });
   connect(csvButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(false); });
   connect(sortKey, &QShortcut::activated, this, &ProgressWindow::SortByCurrentColumn);
-  connect(kanjiTable_, &QTableWidget::currentCellChanged, this, [this](int row) {
-    const QTableWidgetItem* item = row >= 0 ? kanjiTable_->item(row, kKanjiColumn) : nullptr;
-    ShowAnswersOf(item ? item->text() : QString());
-  });
-  connect(kanjiTable_, &QTableWidget::cellActivated, this, [this] {
+  connect(kanjiTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ShowAnswersOf(KanjiShownAt(current.row())); });
+  connect(kanjiTable_, &QTableView::activated, this, [this] {
     answerList_->setFocus();
     if (!answerList_->currentItem() && answerList_->topLevelItemCount() > 0)
       answerList_->setCurrentItem(answerList_->topLevelItem(0));
   });
   connect(answerList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OpenAnswer(item); });
   connect(practiceList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    const QString kanji = item->data(Qt::UserRole).toString();
-    for (int row = 0; row < kanjiTable_->rowCount(); ++row)
-      if (kanjiTable_->item(row, kKanjiColumn)->text() == kanji) {
-        kanjiTable_->setCurrentCell(row, kKanjiColumn);
-        kanjiTable_->setFocus();
-      }
+    const int row = RowShowing(item->data(Qt::UserRole).toString());
+    if (row < 0) return;
+    kanjiTable_->setCurrentIndex(tableSort_->index(row, kKanjiColumn));
+    kanjiTable_->setFocus();
   });
 
-  library_ = ReadResultsFolder(resultsFolder_);
+  // The window shows at once with the child's name and a busy bar; the
+  // files are read on a worker thread. The reading works on its own copy
+  // of the folder's name and a stop flag, never on the window, so the
+  // window may close while it runs.
+  if (!childName.isEmpty()) childChoice_->addItem(childName);
+  setWindowTitle(childName.isEmpty() ? QStringLiteral("成績の推移") : QStringLiteral("成績の推移 — %1").arg(childName));
+  periodLabel_->setText(QStringLiteral("結果を読んでいます…"));
+  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_}) waiting->setEnabled(false);
+  unreadableTitle_->hide();
+  unreadableList_->hide();
+  stopReading_ = std::make_shared<std::atomic<bool>>(false);
+  reading_ = new QFutureWatcher<ResultsLibrary>(this);
+  connect(reading_, &QFutureWatcher<ResultsLibrary>::finished, this, [this, childName] {
+    library_ = reading_->result();
+    reading_->deleteLater();
+    reading_ = nullptr;
+    ShowLibrary(childName);
+  });
+  reading_->setFuture(QtConcurrent::run([folder = resultsFolder_, stop = stopReading_] {
+    return ReadResultsFolder(folder, stop.get());
+  }));
+}
+
+ProgressWindow::~ProgressWindow() {
+  // A reading still running ends at its next file; its result is dropped.
+  if (stopReading_) *stopReading_ = true;
+}
+
+void ProgressWindow::ShowLibrary(const QString& childName) {
+  busy_->hide();
+  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_}) waiting->setEnabled(true);
   QStringList children = library_.Children();
   if (!childName.isEmpty() && !children.contains(childName)) children.prepend(childName);
-  childChoice_->addItems(children);
-  if (!childName.isEmpty()) childChoice_->setCurrentText(childName);
+  {
+    const QSignalBlocker quiet(childChoice_);
+    childChoice_->clear();
+    childChoice_->addItems(children);
+    if (!childName.isEmpty()) childChoice_->setCurrentText(childName);
+  }
   connect(childChoice_, &QComboBox::currentTextChanged, this, &ProgressWindow::ShowChild);
   ShowChild(childChoice_->currentText());
+  emit ReadingDone();
+}
+
+QString ProgressWindow::KanjiShownAt(int row) const {
+  if (row < 0 || row >= tableSort_->rowCount()) return QString();
+  return tableSort_->index(row, kKanjiColumn).data().toString();
+}
+
+int ProgressWindow::RowShowing(const QString& kanji) const {
+  for (int row = 0; row < tableSort_->rowCount(); ++row)
+    if (KanjiShownAt(row) == kanji) return row;
+  return -1;
 }
 
 void ProgressWindow::ShowChild(const QString& child) {
@@ -222,49 +276,24 @@ void ProgressWindow::ShowChild(const QString& child) {
 
   // The first row becomes current; when it already was (another child's
   // first row) no change is signalled, so its answers are shown here.
-  const bool anyKanji = kanjiTable_->rowCount() > 0;
-  if (anyKanji) kanjiTable_->setCurrentCell(0, kKanjiColumn);
-  ShowAnswersOf(anyKanji ? kanjiTable_->item(0, kKanjiColumn)->text() : QString());
+  const bool anyKanji = tableSort_->rowCount() > 0;
+  if (anyKanji) kanjiTable_->setCurrentIndex(tableSort_->index(0, kKanjiColumn));
+  ShowAnswersOf(KanjiShownAt(anyKanji ? 0 : -1));
 }
 
 void ProgressWindow::FillKanjiTable() {
-  kanjiTable_->setSortingEnabled(false);
-  kanjiTable_->clearContents();
-  kanjiTable_->setRowCount(int(progress_.kanji.size()));
-  int row = 0;
-  for (const KanjiProgress& k : progress_.kanji) {
-    auto* kanji = new QTableWidgetItem(k.kanji);
-    QFont big = kanji->font();
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    kanji->setFont(big);
-    kanji->setTextAlignment(Qt::AlignCenter);
-    kanjiTable_->setItem(row, kKanjiColumn, kanji);
-    for (int type = 1; type <= kTaskTypeCount; ++type) {
-      const ScoreTally& tally = k.byTask[size_t(type - 1)];
-      const int values[] = {tally.tries, tally.correct, tally.wrong, tally.noResponse};
-      for (int part = 0; part < 4; ++part) kanjiTable_->setItem(row, TallyColumn(type, part), NumberItem(values[part]));
-    }
-    kanjiTable_->setItem(row, kLastPractisedColumn,
-                         new QTableWidgetItem(k.lastPractised.toString(QStringLiteral("yyyy/MM/dd"))));
-    auto* marks = new KeyedItem(MarksOf(k.recentScores));
-    marks->setData(kSortKeyRole, k.recent.CorrectRate());
-    marks->setToolTip(QStringLiteral("最近%1回で正答%2回").arg(k.recent.tries).arg(k.recent.correct));
-    kanjiTable_->setItem(row, kRecentColumn, marks);
-    ++row;
-  }
-  kanjiTable_->setSortingEnabled(true);
+  tableModel_->SetKanji(progress_.kanji);
   kanjiTable_->resizeColumnsToContents();
 }
 
 void ProgressWindow::SortByCurrentColumn() {
-  const int column = std::max(kanjiTable_->currentColumn(), 0);
+  const int column = std::max(kanjiTable_->currentIndex().column(), 0);
   QHeaderView* header = kanjiTable_->horizontalHeader();
   const bool again = header->sortIndicatorSection() == column && header->isSortIndicatorShown();
   const Qt::SortOrder order =
       again && header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
   header->setSortIndicatorShown(true);
-  kanjiTable_->sortItems(column, order);
-  header->setSortIndicator(column, order);
+  kanjiTable_->sortByColumn(column, order);
 }
 
 void ProgressWindow::ShowAnswersOf(const QString& kanji) {

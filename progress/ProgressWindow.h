@@ -4,17 +4,23 @@
 // answers of the chosen kanji with their handwriting records, and the
 // results files that could not be read. It only reads 結果; reports go
 // wherever the teacher saves them, never into 結果.
+#include "progress/core/ProgressTableModel.h"
 #include "progress/core/ResultsLibrary.h"
 #include "platform/Seams.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QSortFilterProxyModel;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -26,9 +32,16 @@ class ProgressWindow : public QWidget {
   Q_OBJECT
  public:
   // Reads every results file in resultsFolder and shows `childName`, or the
-  // first child found when the name is empty.
+  // first child found when the name is empty. The files are read on a
+  // worker thread: the window shows at once, busy until they are read (a
+  // results folder on a USB stick or a network share may be slow), and
+  // may be closed meanwhile.
   ProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
                  QWidget* parent = nullptr);
+  ~ProgressWindow() override;
+
+  // True until the results folder has been read.
+  bool IsReading() const { return reading_ != nullptr; }
 
   // Asks where to save an export; an empty answer cancels. The window
   // starts with the real save dialog; tests put their own answer here.
@@ -44,14 +57,18 @@ class ProgressWindow : public QWidget {
   bool ExportCsv(const QString& path);
 
   // Columns of the kanji table.
-  static constexpr int kKanjiColumn = 0;
-  static int TallyColumn(int taskType, int part) { return 1 + (taskType - 1) * 4 + part; }
-  static constexpr int kLastPractisedColumn = 21;
-  static constexpr int kRecentColumn = 22;
+  static constexpr int kKanjiColumn = ProgressTableModel::kKanjiColumn;
+  static int TallyColumn(int taskType, int part) { return ProgressTableModel::TallyColumn(taskType, part); }
+  static constexpr int kLastPractisedColumn = ProgressTableModel::kLastPractisedColumn;
+  static constexpr int kRecentColumn = ProgressTableModel::kRecentColumn;
 
   QComboBox* childChoice() const { return childChoice_; }
   QLabel* periodLabel() const { return periodLabel_; }
-  QTableWidget* kanjiTable() const { return kanjiTable_; }
+  // The table shows the model through a sort proxy: its rows are in the
+  // order shown.
+  QTableView* kanjiTable() const { return kanjiTable_; }
+  QString KanjiShownAt(int row) const;
+  QProgressBar* busyIndicator() const { return busy_; }
   QListWidget* practiceList() const { return practiceList_; }
   ProgressChart* chart() const { return chart_; }
   QTreeWidget* answerList() const { return answerList_; }
@@ -59,8 +76,14 @@ class ProgressWindow : public QWidget {
   QPushButton* pdfButton() const { return pdfButton_; }
   QPushButton* csvButton() const { return csvButton_; }
 
+ signals:
+  // The results folder has been read and the child is shown.
+  void ReadingDone();
+
  private:
   void FillKanjiTable();
+  void ShowLibrary(const QString& childName);
+  int RowShowing(const QString& kanji) const;
   void ShowAnswersOf(const QString& kanji);
   void SortByCurrentColumn();
   void OpenAnswer(QTreeWidgetItem* item);
@@ -71,12 +94,19 @@ class ProgressWindow : public QWidget {
   QString resultsFolder_;
   IDialogs& dialogs_;
   ResultsLibrary library_;
+  // The reading in progress: its result, and the flag that tells it to
+  // stop when the window goes away first.
+  QFutureWatcher<ResultsLibrary>* reading_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> stopReading_;
   ChildProgress progress_;
   std::vector<PracticeSuggestion> suggestions_;
 
   QComboBox* childChoice_;
   QLabel* periodLabel_;
-  QTableWidget* kanjiTable_;
+  ProgressTableModel* tableModel_;
+  QSortFilterProxyModel* tableSort_;
+  QTableView* kanjiTable_;
+  QProgressBar* busy_;
   QListWidget* practiceList_;
   ProgressChart* chart_;
   QLabel* answerTitle_;

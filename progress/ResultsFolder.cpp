@@ -5,10 +5,11 @@
 
 namespace progress {
 
-ResultsLibrary ReadResultsFolder(const QString& folder) {
+ResultsLibrary ReadResultsFolder(const QString& folder, const std::atomic<bool>* stop) {
   ResultsLibrary library;
   const QDir dir(folder);
   for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    if (stop && *stop) break;
     if (!LooksLikeResultsFileName(name)) continue;
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -4,14 +4,18 @@
 #include "platform/Folders.h"
 #include "platform/StringList.h"
 #include "platform/TimeStamp.h"
+#include "records/ResultsFileWrite.h"
 #include "records/core/ResultsFile.h"
+#include "recovery/ResultsKeeper.h"
 
-void TForm1::Button14Click() {
-  const AnsiString child = TextOf(Edit9);
-  const AnsiString name = ResultsFileName(child, TimeStamp(platform().clock.Now()));
+void WriteResultsFile(TForm1& form, const AnsiString& child) {
+  const AnsiString name = ResultsFileName(child, TimeStamp(form.platform().clock.Now()));
   const QString path = FileInFolder("結果", name, {{"児名", child}}, FileUse::Write);
   TStringList file;
-  for (const AnsiString& line : ResultsFileLines(*this, child)) file.Add(line);
+  for (const AnsiString& line : ResultsFileLines(form, child)) file.Add(line);
   file.SaveToFile(path);
-  platform().dialogs.ShowMessage(QStringLiteral("結果を記録しました\n"));
+  if (form.Keeper) form.Keeper->Written();
+  form.platform().dialogs.ShowMessage(QStringLiteral("結果を記録しました\n"));
 }
+
+void TForm1::Button14Click() { WriteResultsFile(*this, TextOf(Edit9)); }

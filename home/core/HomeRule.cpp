@@ -53,3 +53,9 @@ QString TracesNotFoundMessage(const QStringList& placesLooked) {
   message += QStringLiteral("プログラムを入れ直すか、traces フォルダーをプログラムの横に置いてください。");
   return message;
 }
+
+QString RecoveryRecordFolder(const ProgramFolders& folders, const QString& appDataFolder) {
+  if (!folders.home.isEmpty() && folders.traces == Folder(folders.home + QStringLiteral("traces")))
+    return folders.home;
+  return Folder(appDataFolder);
+}

@@ -51,3 +51,8 @@ std::vector<HomeSetupStep> HomeSetupSteps(const HomeChoice& home, const QStringL
 
 // The start-up message when no traces were found, naming every place looked.
 QString TracesNotFoundMessage(const QStringList& placesLooked);
+
+// Where the records of unwritten results are kept (recovery/): inside a
+// portable home, which carries its own traces, so that they travel with it;
+// otherwise in the per-user application data folder. Never in data or 結果.
+QString RecoveryRecordFolder(const ProgramFolders& folders, const QString& appDataFolder);

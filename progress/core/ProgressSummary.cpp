@@ -55,15 +55,10 @@ bool StartsWith(const std::vector<RecordedSet>& sets, const std::vector<Recorded
 // The index of the first set that file `index` adds: past the longest run
 // of sets that an earlier file of the same day already wrote.
 size_t FirstNewSet(const std::vector<LessonFile>& files, size_t index) {
-  size_t already = 0;
-  const LessonFile& file = files[index];
+  std::vector<const LessonFile*> earlier;
   // Files are in time order: the same day's files stand just before.
-  for (size_t earlier = index; earlier-- > 0 && SameDay(files[earlier].lessonTime, file.lessonTime);) {
-    const LessonFile& other = files[earlier];
-    if (!other.contents.sets.empty() && StartsWith(file.contents.sets, other.contents.sets))
-      already = std::max(already, other.contents.sets.size());
-  }
-  return already;
+  for (size_t e = index; e-- > 0 && SameDay(files[e].lessonTime, files[index].lessonTime);) earlier.push_back(&files[e]);
+  return RepeatedSets(files[index], earlier);
 }
 
 bool HasMask(const QString& aid) { return aid.contains(QStringLiteral("＊")); }
@@ -116,6 +111,31 @@ QString KanjiAskedBy(int taskType, const QString& prompt, const QString& aid,
 
 }  // namespace
 
+bool CouldOnlyBeTheSameRun(const std::vector<RecordedSet>& sets) {
+  double orders = 1;
+  for (const RecordedSet& set : sets) {
+    std::map<std::pair<AnsiString, AnsiString>, int> alike;
+    int asked = 0;
+    for (const RecordedQuestion& question : set.questions) {
+      if (IsWritingTask(set.taskType) && question.writingSaved && !question.writingFile.empty()) return true;
+      // n! / (a! b! ...): the orders of n questions of which a, b, ... ask the same.
+      orders *= ++asked;
+      orders /= ++alike[{question.prompt, question.aid}];
+    }
+  }
+  return orders >= kOrdersForARepeat;
+}
+
+size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& earlierSameDay) {
+  size_t repeated = 0;
+  for (const LessonFile* other : earlierSameDay) {
+    const std::vector<RecordedSet>& sets = other->contents.sets;
+    if (sets.size() > repeated && StartsWith(file.contents.sets, sets) && CouldOnlyBeTheSameRun(sets))
+      repeated = sets.size();
+  }
+  return repeated;
+}
+
 ChildProgress SummarizeChild(const QString& childName, std::vector<LessonFile> files) {
   std::stable_sort(files.begin(), files.end(), [](const LessonFile& a, const LessonFile& b) {
     return a.lessonTime != b.lessonTime ? a.lessonTime < b.lessonTime : a.fileName < b.fileName;
@@ -130,7 +150,7 @@ ChildProgress SummarizeChild(const QString& childName, std::vector<LessonFile> f
     const LessonFile& file = files[f];
     LessonTally lesson{file.lessonTime, file.fileName, {}, {}};
     const std::vector<RecordedSet>& sets = file.contents.sets;
-    for (size_t s = FirstNewSet(files, f); s < sets.size(); ++s) {
+    for (size_t s = std::max(FirstNewSet(files, f), file.repeatedSets); s < sets.size(); ++s) {
       const RecordedSet& set = sets[s];
       for (const RecordedQuestion& question : set.questions) {
         if (question.score == Score::Unscored || set.taskType < 1 || set.taskType > kTaskTypeCount) continue;
@@ -180,8 +200,9 @@ Period PeriodOf(const ChildProgress& progress) {
 std::vector<PracticeSuggestion> SuggestPractice(const std::vector<KanjiProgress>& kanji, QDate today,
                                                 int count) {
   std::vector<const KanjiProgress*> ranked;
+  // A kanji answered right every time lately needs no practice.
   for (const KanjiProgress& k : kanji)
-    if (k.recent.tries > 0) ranked.push_back(&k);
+    if (k.recent.tries > 0 && k.recent.correct < k.recent.tries) ranked.push_back(&k);
   std::sort(ranked.begin(), ranked.end(), [](const KanjiProgress* a, const KanjiProgress* b) {
     // Compare the rates exactly: correct_a / tries_a < correct_b / tries_b.
     const long long left = (long long)a->recent.correct * b->recent.tries;

@@ -17,6 +17,10 @@ struct LessonFile {
   QString fileName;      // without folder
   QDateTime lessonTime;  // from the stamp in the file name
   ResultsFileContents contents;
+  // Sets at its start that an earlier file of the same day already wrote,
+  // whatever child that file names (ResultsLibrary works it out over all
+  // children's files; SummarizeChild also finds them among its own).
+  size_t repeatedSets = 0;
 };
 
 // One scored answer, placed on the kanji it asked for.
@@ -72,10 +76,32 @@ struct ChildProgress {
   int answersWithoutKanji = 0;        // scored on the end-of-set screen: "END" / "-"
 };
 
-// The answers of one child's files. Files are taken oldest first. Each
-// press of 結果の記録 writes every set kept since the program started, so a
-// file whose first sets repeat all sets of an earlier file of the same day
-// adds only the sets after them. Unscored questions are no answers.
+// Each press of 結果の記録 writes every set kept since the program started,
+// those kept before 児名 changed to another child included, so a file whose
+// first sets repeat all sets of an earlier file of the same day adds only
+// the sets after them, whatever child either file names.
+//
+// Two runs of the program can also begin alike by chance: the same
+// questions, in the same shuffled order, scored the same. That is likely
+// for a set of one or two questions and unlikely once its questions can
+// come in several orders (and are scored alike on top), so a repeat counts
+// as the same run's log written again only when the repeated sets'
+// questions could have come in at least kOrdersForARepeat orders (n! /
+// (a! b! ...) for n questions of which a, b, ... ask the same, multiplied
+// over the sets; three kanji asked once each give 6), or when they name a
+// handwriting record, whose name holds the minute it was made. Identical
+// small sets of two runs (one kanji asked once or twice, two kanji once)
+// are then two lessons' answers. The results file holds nothing else that
+// tells runs apart.
+constexpr double kOrdersForARepeat = 6;
+bool CouldOnlyBeTheSameRun(const std::vector<RecordedSet>& sets);
+// The sets at the start of `file` that one of `earlierSameDay` (files of
+// the same day, before it) repeats by the rule above.
+size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& earlierSameDay);
+
+// The answers of one child's files. Files are taken oldest first; the sets
+// that a file repeats from an earlier one (above) are not counted again.
+// Unscored questions are no answers.
 // A reading-prompted question (読み－区ことば) is placed on the kanji that
 // the same child's writing sets (読み－書字) or unmasked reading sets tie
 // to that reading, when exactly one kanji is.
@@ -95,6 +121,7 @@ struct PracticeSuggestion {
 
 // The kanji that most need practice: lowest correct rate over the recent
 // answers first; among equals, the one practised longest ago; then by kanji.
+// A kanji whose recent answers were all correct is not listed.
 std::vector<PracticeSuggestion> SuggestPractice(const std::vector<KanjiProgress>& kanji, QDate today,
                                                 int count = 5);
 

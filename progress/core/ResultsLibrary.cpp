@@ -1,5 +1,7 @@
 #include "progress/core/ResultsLibrary.h"
 
+#include "progress/core/ProgressTableModel.h"
+
 namespace progress {
 
 QStringList ResultsLibrary::Children() const {
@@ -18,7 +20,22 @@ std::vector<UnreadableFile> ResultsLibrary::UnreadableOf(const QString& child) c
 ChildProgress ResultsLibrary::ProgressOf(const QString& child) const {
   const auto found = filesByChild.find(child);
   if (found == filesByChild.end()) return SummarizeChild(child, {});
-  return SummarizeChild(child, found->second);
+  // Every child's files by day: a run that served two children wrote the
+  // first child's sets again into the second child's file.
+  std::map<QDate, std::vector<const LessonFile*>> byDay;
+  for (const auto& [name, files] : filesByChild)
+    for (const LessonFile& file : files) byDay[file.lessonTime.date()].push_back(&file);
+  const auto before = [](const LessonFile& a, const LessonFile& b) {
+    return a.lessonTime != b.lessonTime ? a.lessonTime < b.lessonTime : a.fileName < b.fileName;
+  };
+  std::vector<LessonFile> files = found->second;
+  for (LessonFile& file : files) {
+    std::vector<const LessonFile*> earlier;
+    for (const LessonFile* other : byDay[file.lessonTime.date()])
+      if (before(*other, file)) earlier.push_back(other);
+    file.repeatedSets = RepeatedSets(file, earlier);
+  }
+  return SummarizeChild(child, std::move(files));
 }
 
 namespace {
@@ -53,36 +70,6 @@ void AddUnopenableFile(ResultsLibrary& library, const QString& fileName) {
   library.unreadable.push_back({fileName, ChildInName(fileName), QStringLiteral("ファイルを開けません")});
 }
 
-namespace {
-
-QString CsvField(const QString& text) {
-  if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-    return text;
-  QString quoted = text;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return u'"' + quoted + u'"';
-}
-
-}  // namespace
-
-QByteArray ProgressCsv(const ChildProgress& progress) {
-  QStringList header{QStringLiteral("漢字")};
-  for (int type = 1; type <= kTaskTypeCount; ++type) {
-    const QString task = TaskTypeTitle(type);
-    header << task + QStringLiteral(" 回数") << task + QStringLiteral(" 正答") << task + QStringLiteral(" WA")
-           << task + QStringLiteral(" NR");
-  }
-  header << QStringLiteral("最後に練習した日") << QStringLiteral("最近の結果");
-  QString text = header.join(u',') + QStringLiteral("\r\n");
-  for (const KanjiProgress& kanji : progress.kanji) {
-    QStringList row{CsvField(kanji.kanji)};
-    for (const ScoreTally& tally : kanji.byTask)
-      row << QString::number(tally.tries) << QString::number(tally.correct) << QString::number(tally.wrong)
-          << QString::number(tally.noResponse);
-    row << kanji.lastPractised.date().toString(QStringLiteral("yyyy/MM/dd")) << MarksOf(kanji.recentScores);
-    text += row.join(u',') + QStringLiteral("\r\n");
-  }
-  return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
+QByteArray ProgressCsv(const ChildProgress& progress) { return TableCsv(ProgressTableModel(progress.kanji)); }
 
 }  // namespace progress

@@ -25,6 +25,9 @@ struct ResultsLibrary {
   QStringList Children() const;
   // The unreadable files whose name carries this child's name.
   std::vector<UnreadableFile> UnreadableOf(const QString& child) const;
+  // The child's progress. A file that repeats the sets of an earlier file
+  // of the same day adds only its later sets, whichever child the earlier
+  // file names (a run that served two children).
   ChildProgress ProgressOf(const QString& child) const;
 
   // First lines seen so far, converted once each.

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -63,6 +64,31 @@ TEST(QtDialogs, TheQuestionBoxAsksInJapanese) {
 
   WhenABoxShows([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
   EXPECT_FALSE(dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認")));
+}
+
+// The three-way question: はい, いいえ and キャンセル, each answered once,
+// and Esc (or the box's close button) counts as キャンセル.
+TEST(QtDialogs, TheThreeWayQuestionAsksInJapanese) {
+  ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
+  const QString text = QStringLiteral("記録していない結果があります（1セット）。結果の記録をしてから終わりますか？");
+  QtDialogs dialogs;
+  QStringList buttons;
+  WhenABoxShows([&](QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) buttons << WithoutMnemonic(button->text());
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("終了の確認"));
+    box.button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::Yes);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ"), QStringLiteral("キャンセル"), QStringLiteral("はい")}));
+
+  WhenABoxShows([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+  EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::No);
+  WhenABoxShows([](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); });
+  EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::Cancel);
+  WhenABoxShows([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::Cancel);
 }
 
 }  // namespace

@@ -79,26 +79,68 @@ TEST(ProgressSummary, TalliesPerKanjiAndTaskType) {
   EXPECT_EQ(p.answers[5].recordFile, QString());
 }
 
-// A later press of 結果の記録 in the same run writes the earlier sets again.
-TEST(ProgressSummary, SetsRepeatedByALaterFileOfTheSameRunCountOnce) {
-  const RecordedSet first = Set(1, {{"休", "やすむ", 1}});
-  const RecordedSet second = Set(1, {{"休", "やすむ", 2}});
-  const ChildProgress sameDay = SummarizeChild(U("さくら"), {
-      File("2025-04-08T10:00", {first}),
-      File("2025-04-08T10:20", {first, second}),
-      File("2025-04-08T10:40", {first, second}),  // pressed again, nothing new
-  });
-  EXPECT_EQ(Kanji(sameDay, "休").overall.tries, 2);
-  EXPECT_EQ(MarksOf(Kanji(sameDay, "休").recentScores), U("○×"));
-  ASSERT_EQ(sameDay.lessons.size(), 2u);
-  EXPECT_EQ(sameDay.lessons[1].overall.wrong, 1);
+// A later press of 結果の記録 in the same run writes the earlier sets again;
+// two runs can also begin alike by chance. What the files tell apart, and
+// how each case counts.
+struct RepeatCase {
+  const char* name;
+  std::vector<LessonFile> files;
+  int triesOf休;  // answers counted for 休
+  size_t lessons;
+};
 
-  // Another day's lesson that happens to begin alike is a lesson of its own.
-  const ChildProgress twoDays = SummarizeChild(U("さくら"), {
-      File("2025-04-08T10:00", {first}),
-      File("2025-04-09T10:00", {first, second}),
-  });
-  EXPECT_EQ(Kanji(twoDays, "休").overall.tries, 3);
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+// Four questions of four kanji: 24 orders, no chance repeat.
+const RecordedSet kFourKanji = Set(1, {{"休", "やすむ", 1}, {"森", "もり", 2}, {"花", "はな", 1}, {"雨", "あめ", 1}});
+// Two questions of one kanji: one order only.
+const RecordedSet kOneKanjiTwice = Set(1, {{"休", "やすむ", 1}, {"休", "やすむ", 1}});
+const RecordedSet kLater = Set(1, {{"休", "やすむ", 2}});
+
+const RepeatCase kRepeats[] = {
+    {"SameRunWrittenTwice", {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-08T10:20", {kFourKanji, kLater})}, 2, 2},
+    {"SameRunPressedAgainWithNothingNew",
+     {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-08T10:20", {kFourKanji, kLater}),
+      File("2025-04-08T10:40", {kFourKanji, kLater})},
+     2, 2},
+    // Two runs whose first set of one kanji asked twice went alike: both count.
+    {"TwoRunsWithAlikeSmallSets",
+     {File("2025-04-08T10:00", {kOneKanjiTwice}), File("2025-04-08T15:00", {kOneKanjiTwice, kLater})}, 5, 2},
+    {"TwoRunsWithTheSameOneQuestion",
+     {File("2025-04-08T10:00", {kLater}), File("2025-04-08T15:00", {kLater})}, 2, 2},
+    // A handwriting record's name holds its minute: only the same run has it.
+    {"SmallWritingSetWithARecord",
+     {File("2025-04-08T10:00", {Set(5, {{"やすむ", "休", 1, 1, "さくら_書字_休_25-0408-0958.txt"}})}),
+      File("2025-04-08T10:20", {Set(5, {{"やすむ", "休", 1, 1, "さくら_書字_休_25-0408-0958.txt"}}), kLater})},
+     2, 2},
+    {"AnotherDayBeginningAlike", {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-09T10:00", {kFourKanji, kLater})}, 3, 2},
+};
+
+class RepeatedSets_ : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatedSets_, CountOnceOnlyWhenTheyCanOnlyBeTheSameRun) {
+  const ChildProgress p = SummarizeChild(U("さくら"), GetParam().files);
+  EXPECT_EQ(Kanji(p, "休").overall.tries, GetParam().triesOf休);
+  EXPECT_EQ(p.lessons.size(), GetParam().lessons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatedSets_, ::testing::ValuesIn(kRepeats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgressSummary, OrdersOfAnsweredQuestionsTellASameRunRepeat) {
+  EXPECT_FALSE(CouldOnlyBeTheSameRun({kOneKanjiTwice}));  // 1 order
+  EXPECT_FALSE(CouldOnlyBeTheSameRun({Set(1, {{"休", "やすむ", 1}, {"森", "もり", 1}})}));  // 2
+  EXPECT_TRUE(CouldOnlyBeTheSameRun({Set(1, {{"休", "やすむ", 1}, {"森", "もり", 1}, {"花", "はな", 1}})}));  // 6
+  EXPECT_TRUE(CouldOnlyBeTheSameRun({kFourKanji}));  // 24
+  // Two sets of two kanji: 2 × 2.
+  const RecordedSet twoKanji = Set(1, {{"休", "", 1}, {"森", "", 1}});
+  EXPECT_FALSE(CouldOnlyBeTheSameRun({twoKanji, twoKanji}));
+  // Three kanji twice each: 6! / (2! 2! 2!) = 90.
+  EXPECT_TRUE(CouldOnlyBeTheSameRun({Set(1, {{"休", "", 1}, {"森", "", 1}, {"花", "", 1},
+                                             {"休", "", 1}, {"森", "", 1}, {"花", "", 1}})}));
+  // Orders multiply over the sets: 2 × 3.
+  const RecordedSet oneThenTwo = Set(1, {{"休", "", 1}, {"休", "", 1}, {"森", "", 1}});
+  EXPECT_TRUE(CouldOnlyBeTheSameRun({twoKanji, oneThenTwo}));
 }
 
 TEST(ProgressSummary, UnscoredAndEndScreenAnswers) {
@@ -168,7 +210,10 @@ TEST(SuggestPractice, LowestRecentRateFirstThenLongestSincePractised) {
   EXPECT_EQ(top[1].reason, U("最近10回で正答5回（50%）・42日練習していない"));
 
   EXPECT_EQ(SuggestPractice(kanji, QDate(2025, 6, 12), 0).size(), 0u);
-  EXPECT_EQ(SuggestPractice(kanji, QDate(2025, 6, 12), 50).size(), 6u);
+  // 学, right every time lately, and 校, never answered, need no practice.
+  const std::vector<PracticeSuggestion> all = SuggestPractice(kanji, QDate(2025, 6, 12), 50);
+  ASSERT_EQ(all.size(), 5u);
+  for (const PracticeSuggestion& s : all) EXPECT_NE(s.kanji, U("学"));
 }
 
 }  // namespace

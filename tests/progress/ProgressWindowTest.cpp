@@ -27,9 +27,11 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QTableWidget>
+#include <QProgressBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -113,23 +115,34 @@ class ProgressWindowTest : public ::testing::Test {
     auto window = std::make_unique<ProgressWindow>(home.Path(U("結果")), U(child), tp.dialogs);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(WaitUntilRead(*window));
     return window;
   }
 
+  // The files are read on a worker thread; the window fills in once read.
+  static bool WaitUntilRead(const ProgressWindow& window) {
+    return QTest::qWaitFor([&] { return !window.IsReading(); }, 20000);
+  }
+
+  static int Rows(const ProgressWindow& window) { return window.kanjiTable()->model()->rowCount(); }
+
   static int RowOf(const ProgressWindow& window, const char* kanji) {
-    for (int row = 0; row < window.kanjiTable()->rowCount(); ++row)
-      if (window.kanjiTable()->item(row, ProgressWindow::kKanjiColumn)->text() == U(kanji)) return row;
+    for (int row = 0; row < Rows(window); ++row)
+      if (window.KanjiShownAt(row) == U(kanji)) return row;
     return -1;
   }
 
   static QString Cell(const ProgressWindow& window, const char* kanji, int column) {
-    return window.kanjiTable()->item(RowOf(window, kanji), column)->text();
+    return window.kanjiTable()->model()->index(RowOf(window, kanji), column).data().toString();
+  }
+
+  static void SetCurrent(QTableView* table, int row, int column) {
+    table->setCurrentIndex(table->model()->index(row, column));
   }
 
   static QStringList KanjiColumn(const ProgressWindow& window) {
     QStringList kanji;
-    for (int row = 0; row < window.kanjiTable()->rowCount(); ++row)
-      kanji << window.kanjiTable()->item(row, ProgressWindow::kKanjiColumn)->text();
+    for (int row = 0; row < Rows(window); ++row) kanji << window.KanjiShownAt(row);
     return kanji;
   }
 
@@ -193,17 +206,17 @@ TEST_F(ProgressWindowTest, ChoosesAmongTheChildrenWhenNoNameIsGiven) {
 TEST_F(ProgressWindowTest, AChildWithoutResultsShowsAnEmptyWindow) {
   auto window = Open("はなこ");
   EXPECT_EQ(window->childChoice()->currentText(), U("はなこ"));
-  EXPECT_EQ(window->kanjiTable()->rowCount(), 0);
+  EXPECT_EQ(Rows(*window), 0);
   EXPECT_EQ(window->periodLabel()->text(), U("この児の結果ファイルはありません"));
   EXPECT_EQ(window->practiceList()->count(), 0);
 }
 
 TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
   auto window = Open("さくら");
-  QTableWidget* table = window->kanjiTable();
+  QTableView* table = window->kanjiTable();
   const int wrongColumn = ProgressWindow::TallyColumn(5, 2);  // 読→書 WA: 休 1, 森 0
   table->setFocus();
-  table->setCurrentCell(0, wrongColumn);
+  SetCurrent(table, 0, wrongColumn);
 
   QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(KanjiColumn(*window), (QStringList{U("森"), U("休")}));
@@ -223,9 +236,9 @@ TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
 
 TEST_F(ProgressWindowTest, OpensAHandwritingRecordByEnterAndByDoubleClick) {
   auto window = Open("さくら");
-  QTableWidget* table = window->kanjiTable();
+  QTableView* table = window->kanjiTable();
   table->setFocus();
-  table->setCurrentCell(RowOf(*window, "休"), 0);
+  SetCurrent(table, RowOf(*window, "休"), 0);
   QTreeWidget* answers = window->answerList();
   ASSERT_EQ(answers->topLevelItemCount(), 3);  // newest first: the writing answer
   EXPECT_EQ(answers->topLevelItem(0)->text(6), U("再生"));
@@ -286,9 +299,9 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
   WriteResults("はな", "25-0409-1010", *lesson);
 
   auto window = Open("はな");
-  QTableWidget* table = window->kanjiTable();
+  QTableView* table = window->kanjiTable();
   table->setFocus();
-  table->setCurrentCell(RowOf(*window, "十"), 0);
+  SetCurrent(table, RowOf(*window, "十"), 0);
   QTest::keyClick(table, Qt::Key_Return);
   QTest::keyClick(window->answerList(), Qt::Key_Return);
   ASSERT_EQ(ReplayViews().size(), 1u);
@@ -317,7 +330,7 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
   // No model trace for 休 in this home: the replay alone, nothing reported.
   window->ShowChild(U("さくら"));
   table->setFocus();
-  table->setCurrentCell(RowOf(*window, "休"), 0);
+  SetCurrent(table, RowOf(*window, "休"), 0);
   QTest::keyClick(table, Qt::Key_Return);
   QTest::keyClick(window->answerList(), Qt::Key_Return);
   ASSERT_EQ(ReplayViews().size(), 1u);
@@ -330,7 +343,7 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
 TEST_F(ProgressWindowTest, AMissingOrDamagedRecordIsReportedNotOpened) {
   home.Remove(U("結果/さくら_書字_休_25-0408-0931.txt"));
   auto window = Open("さくら");
-  window->kanjiTable()->setCurrentCell(RowOf(*window, "休"), 0);
+  SetCurrent(window->kanjiTable(), RowOf(*window, "休"), 0);
   QTreeWidget* answers = window->answerList();
   answers->setFocus();
   answers->setCurrentItem(answers->topLevelItem(0));
@@ -434,7 +447,7 @@ TEST_F(ProgressWindowTest, ManyKanjiSpreadTheTableOverPages) {
   }
   WriteResults("けん", "25-0501-0900", *many);
   auto window = Open("けん");
-  ASSERT_EQ(window->kanjiTable()->rowCount(), 120);
+  ASSERT_EQ(Rows(*window), 120);
   QTemporaryDir out;
   ASSERT_TRUE(window->ExportPdf(out.filePath(U("けん.pdf"))));
   QFile pdf(out.filePath(U("けん.pdf")));
@@ -450,6 +463,64 @@ TEST_F(ProgressWindowTest, ClosingTheWindowDeletesIt) {
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
+}
+
+// The window shows at once, busy, while a worker thread reads 結果; the
+// table, the choice of child and the exports come once it has read.
+TEST_F(ProgressWindowTest, ShowsAtOnceBusyWhileTheFilesAreRead) {
+  ProgressWindow window(home.Path(U("結果")), U("さくら"), tp.dialogs);
+  window.show();
+  EXPECT_TRUE(window.IsReading());
+  EXPECT_TRUE(window.busyIndicator()->isVisible());
+  EXPECT_EQ(window.periodLabel()->text(), U("結果を読んでいます…"));
+  EXPECT_EQ(window.childChoice()->currentText(), U("さくら"));
+  EXPECT_FALSE(window.pdfButton()->isEnabled());
+  EXPECT_EQ(Rows(window), 0);
+
+  ASSERT_TRUE(WaitUntilRead(window));
+  EXPECT_FALSE(window.busyIndicator()->isVisible());
+  EXPECT_TRUE(window.pdfButton()->isEnabled());
+  EXPECT_EQ(Rows(window), 2);
+  EXPECT_EQ(window.childChoice()->count(), 2);
+}
+
+// Closed while the worker still reads (a slow USB stick): the window goes
+// at once; the reading ends on its own and touches nothing of it.
+TEST_F(ProgressWindowTest, ClosingWhileReadingIsSafe) {
+  auto many = std::make_unique<LessonState>();
+  AddSet(*many, 1, 0, {{"休", "やすむ", 1}, {"森", "もり", 2}});
+  for (int i = 0; i < 400; ++i)
+    WriteResults("けん", QStringLiteral("25-%1-0900").arg(101 + i % 28 + (i / 28 % 12) * 100, 4, 10, QChar(u'0')).toUtf8().constData(), *many);
+  for (int round = 0; round < 3; ++round) {
+    QPointer<ProgressWindow> window = progress::ShowProgressWindow(home.Path(U("結果")), U("けん"), tp.dialogs, nullptr);
+    ASSERT_TRUE(window->IsReading());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+  }
+  // Whatever was still reading finishes without a window to fill.
+  QThreadPool::globalInstance()->waitForDone(20000);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tp.dialogs.errors.empty());
+}
+
+// One definition of the table: what the window shows, cell for cell, is
+// what the CSV export writes.
+TEST_F(ProgressWindowTest, TheWindowShowsWhatTheCsvWrites) {
+  auto window = Open("さくら");
+  QTemporaryDir out;
+  ASSERT_TRUE(window->ExportCsv(out.filePath(U("t.csv"))));
+  QFile csv(out.filePath(U("t.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList rows = QString::fromUtf8(csv.readAll().mid(3)).split(U("\r\n"), Qt::SkipEmptyParts);
+  QAbstractItemModel* shown = window->kanjiTable()->model();
+  ASSERT_EQ(rows.size(), shown->rowCount() + 1);
+  ASSERT_EQ(rows[0].split(u',').size(), shown->columnCount());
+  for (int row = 0; row < shown->rowCount(); ++row) {
+    const QStringList cells = rows[row + 1].split(u',');
+    for (int column = 0; column < shown->columnCount(); ++column)
+      EXPECT_EQ(shown->index(row, column).data().toString(), cells[column]) << row << "," << column;
+  }
 }
 
 // The main window's button opens the window for the child in 児名, and
@@ -476,10 +547,11 @@ TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox
 
   ProgressWindow* window = form.findChild<ProgressWindow*>();
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntilRead(*window));
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
-  EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
+  EXPECT_EQ(Rows(*window), 2);
   EXPECT_TRUE(tp.dialogs.errors.empty());
 }
 
@@ -516,7 +588,8 @@ TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
   EXPECT_EQ(form.DrawingDepth, 0);
   ProgressWindow* window = form.findChild<ProgressWindow*>();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->kanjiTable()->rowCount(), 2);
+  ASSERT_TRUE(WaitUntilRead(*window));
+  EXPECT_EQ(Rows(*window), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/StringList.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,46 @@ TEST(ResultsLibrary, ChildIsTheNameOnTheFirstLine) {
   EXPECT_TRUE(library.ProgressOf(U("はなこ")).kanji.empty());
 }
 
+// One run served さくら, then たろう: his file repeats her sets (each press
+// of 結果の記録 writes every set kept since start-up). His table holds only
+// his own answers; hers is as her file says.
+TEST(ResultsLibrary, ARunThatServedTwoChildrenCountsEachSetForItsOwnChild) {
+  const char* const sakuraSet[] = {"漢字－読み", "答表示", "4", "休,森,花,雨", "やすむ,もり,はな,あめ", "1,2,1,1"};
+  const char* const taroSet[] = {"漢字－読み", "答表示", "2", "山,川", "やま,かわ", "1,3"};
+  std::vector<AnsiString> sakura{Ansi("さくら"), "1", "4"};
+  for (const char* line : sakuraSet) sakura.push_back(Ansi(line));
+  std::vector<AnsiString> taro{Ansi("たろう"), "2", "2"};
+  for (const char* line : sakuraSet) taro.push_back(Ansi(line));
+  for (const char* line : taroSet) taro.push_back(Ansi(line));
+  ResultsLibrary library;
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), JoinFileText(sakura));
+  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1010.txt"), JoinFileText(taro));
+
+  const ChildProgress taroProgress = library.ProgressOf(U("たろう"));
+  ASSERT_EQ(taroProgress.kanji.size(), 2u);
+  EXPECT_EQ(taroProgress.kanji[0].kanji, U("山"));
+  EXPECT_EQ(taroProgress.kanji[1].kanji, U("川"));
+  EXPECT_EQ(taroProgress.answers.size(), 2u);
+  ASSERT_EQ(taroProgress.lessons.size(), 1u);
+  EXPECT_EQ(taroProgress.lessons[0].overall.tries, 2);
+  EXPECT_EQ(library.ProgressOf(U("さくら")).answers.size(), 4u);
+
+  // The same files on different days are two lessons of his.
+  ResultsLibrary apart;
+  AddResultsFile(apart, U("さくら_漢字読み書き_25-0401-0930.txt"), JoinFileText(sakura));
+  AddResultsFile(apart, U("たろう_漢字読み書き_25-0402-1010.txt"), JoinFileText(taro));
+  EXPECT_EQ(apart.ProgressOf(U("たろう")).answers.size(), 6u);
+}
+
+// Two runs on one day whose one-question sets went alike: another child's
+// identical small set is not taken for his own repeated.
+TEST(ResultsLibrary, AlikeSmallSetsOfTwoChildrenBothCount) {
+  ResultsLibrary library;
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), OneSet("さくら", "休,休", "やすむ,やすむ", "1,1"));
+  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1400.txt"), OneSet("たろう", "休,休", "やすむ,やすむ", "1,1"));
+  EXPECT_EQ(library.ProgressOf(U("たろう")).answers.size(), 2u);
+}
+
 // The CSV opens in Japanese spreadsheet programs: UTF-8 marked by its BOM,
 // CR LF line ends, one row per kanji.
 TEST(ProgressCsv, DecodesBackToTheTable) {
@@ -78,6 +119,20 @@ TEST(ProgressCsv, DecodesBackToTheTable) {
                          "1", "0", "0", "1", U("2025/04/08"), U("○−")}));
   EXPECT_EQ(rows[2].split(u',')[0], U("森"));
   EXPECT_EQ(rows[2].split(u',')[3], "1");
+}
+
+// The export as it stands, byte for byte: a golden file pins it.
+TEST(ProgressCsv, MatchesTheGoldenFile) {
+  ResultsLibrary library;
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"),
+                 FileOf({"さくら", "2", "3", "漢字－読み", "答表示", "3", "休,森,休", "やすむ,もり,やすむ", "1,2,3",
+                         "読み－区ことば", "答非表示", "2", "もり,はな", "＊＊,＊＊", "1,2"}));
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0408-0940.txt"),
+                 FileOf({"さくら", "1", "2", "読み－書字", "答前半表示", "2", "やすむ,あめ", "休,雨", "2,1", "1,0",
+                         "さくら_書字_休_25-0408-0931.txt,\"\""}));
+  QFile golden(QString::fromUtf8(KANJI_SOURCE_DIR) + U("/tests/progress/fixtures/progress_table.csv"));
+  ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ProgressCsv(library.ProgressOf(U("さくら"))), golden.readAll());
 }
 
 }  // namespace

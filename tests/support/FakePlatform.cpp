@@ -9,6 +9,15 @@ bool FakeDialogs::AskYesNo(const QString& text, const QString& title) {
   return answer;
 }
 
+IDialogs::Answer FakeDialogs::AskYesNoCancel(const QString& text, const QString& title) {
+  questions.push_back(text);
+  questionTitles.push_back(title);
+  if (threeWayAnswers.empty()) return Answer::Cancel;
+  const Answer answer = threeWayAnswers.front();
+  threeWayAnswers.pop_front();
+  return answer;
+}
+
 bool FakeDialogs::OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) {
   openFolders.push_back(initialFolder);
   openFilters.push_back(filter);

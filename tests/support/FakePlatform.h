@@ -13,6 +13,9 @@ struct FakeDialogs : IDialogs {
   std::vector<QString> questions;  // Yes/No questions asked (text)
   std::vector<QString> questionTitles;
   std::deque<bool> answers;        // answers to give; No when none is left
+  // Answers to Yes/No/Cancel questions (asked in `questions` too);
+  // Cancel when none is left.
+  std::deque<Answer> threeWayAnswers;
   std::deque<QString> files;       // files to choose; an empty one cancels
   std::vector<QString> openFolders;  // initial folder of each open dialog
   std::vector<QString> openFilters;
@@ -20,6 +23,7 @@ struct FakeDialogs : IDialogs {
   void ShowMessage(const QString& text) override { messages.push_back(text); }
   void ShowError(const QString& text) override { errors.push_back(text); }
   bool AskYesNo(const QString& text, const QString& title) override;
+  Answer AskYesNoCancel(const QString& text, const QString& title) override;
   bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) override;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// Which kept sets of the results log no results file holds yet, and for
+// which child they were kept. The log itself is never emptied while the
+// program runs (every press of 結果の記録 writes all of it), so what is
+// unwritten is always its tail: the sets after the last write.
+#include "platform/Ansi.h"
+
+#include <QDateTime>
+
+namespace recovery {
+
+class UnwrittenSets {
+ public:
+  // A set was kept into the log; `child` is the name in 児名 at that moment.
+  void Kept(const AnsiString& child, const QDateTime& when);
+  // A results file now holds the first `logSetCount` sets of the log.
+  void Written(int logSetCount);
+  // The teacher chose not to write the sets kept so far: neither closing
+  // nor a change of 児名 asks about them again. A set kept later asks anew.
+  void Dropped(int logSetCount);
+
+  // Sets kept since the last write (dropped ones included: they are still
+  // unwritten, though no question asks about them).
+  int Count(int logSetCount) const;
+  // Sets that a question on closing or on a change of 児名 must ask about.
+  int ToAskAbout(int logSetCount) const;
+  // True when changing 児名 to `newChild` must first ask whether to write
+  // the unwritten sets for the child they were kept for.
+  bool AskBeforeChildChange(int logSetCount, const AnsiString& newChild) const;
+
+  const AnsiString& KeptFor() const { return keptFor_; }
+  const QDateTime& LastKept() const { return lastKept_; }
+
+ private:
+  int written_ = 0;
+  int dropped_ = 0;
+  AnsiString keptFor_;
+  QDateTime lastKept_;
+};
+
+}  // namespace recovery

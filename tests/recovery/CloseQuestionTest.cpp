@@ -1,0 +1,228 @@
+// Closing the window with kept sets that no results file holds: every way
+// of closing asks, and はい, いいえ and キャンセル each do what they say.
+// Changing 児名 under unwritten sets asks the same three ways.
+#include "LessonHome.h"
+#include "lesson/CaseName.h"
+#include "records/core/ResultsFile.h"
+#include "platform/StringList.h"
+
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+using Answer = IDialogs::Answer;
+
+const QString kCloseQuestion = U("記録していない結果があります（1セット）。結果の記録をしてから終わりますか？");
+
+// One way the window is asked to close. `stays` reports whether the window
+// (or the session) is still there afterwards.
+struct CloseWay {
+  const char* name;
+  std::function<bool(TForm1&)> close;  // returns true when the program goes on
+};
+
+bool StillOpen(TForm1& form) { return form.isVisible(); }
+
+const CloseWay kWays[] = {
+    {"ReturnButton", [](TForm1& f) { f.Button1->click(); return StillOpen(f); }},
+    // The title bar's close button and Alt+F4 (the window manager's
+    // shortcut) both reach the window as the window system's close event.
+    {"TitleBarOrAltF4",
+     [](TForm1& f) {
+       QCloseEvent event;
+       QCoreApplication::sendEvent(f.windowHandle(), &event);
+       return StillOpen(f);
+     }},
+    // The desktop session ending: the session manager asks, and ends the
+    // session (closing the program) unless asked not to.
+    {"SessionEnd",
+     [](TForm1& f) {
+       bool cancelled = false;
+       recovery::SessionEnd end{true, [&] { cancelled = true; }};
+       f.Keeper->EndOfSession(end);
+       return cancelled;
+     }},
+};
+
+struct CloseCase {
+  const char* name;
+  CloseWay way;
+  Answer answer;
+  bool goesOn;           // the window stays / the session is cancelled
+  bool resultsWritten;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<CloseCase> CloseCases() {
+  std::vector<CloseCase> cases;
+  static std::vector<std::string> names;
+  names.reserve(16);
+  for (const CloseWay& way : kWays) {
+    const std::pair<const char*, Answer> answers[] = {{"Yes", Answer::Yes}, {"No", Answer::No}, {"Cancel", Answer::Cancel}};
+    for (const auto& [answerName, answer] : answers) {
+      names.push_back(std::string(way.name) + "_" + answerName);
+      cases.push_back({names.back().c_str(), way, answer, answer == Answer::Cancel, answer == Answer::Yes});
+    }
+  }
+  return cases;
+}
+
+class CloseWithUnwrittenSets : public LessonHome, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseWithUnwrittenSets, AsksAndDoesWhatTheAnswerSays) {
+  form->show();
+  KeepASet();
+  ASSERT_EQ(Records().size(), 1);
+  tp.dialogs.questions.clear();
+  tp.dialogs.messages.clear();
+  tp.dialogs.threeWayAnswers.push_back(GetParam().answer);
+
+  const bool goesOn = GetParam().way.close(*form);
+
+  ASSERT_EQ(tp.dialogs.questions.size(), 1u);
+  EXPECT_EQ(tp.dialogs.questions[0], kCloseQuestion);
+  EXPECT_EQ(tp.dialogs.questionTitles.back(), U("終了の確認"));
+  EXPECT_EQ(goesOn, GetParam().goesOn);
+  if (GetParam().resultsWritten) {
+    // Exactly what 結果の記録 writes, with its confirmation.
+    ASSERT_EQ(Results(), QStringList{U("さくら_漢字読み書き_24-0305-1407.txt")});
+    EXPECT_EQ(home.Read(U("結果/") + Results()[0]), JoinFileText(ResultsFileLines(*form, Ansi("さくら"))));
+    EXPECT_EQ(tp.dialogs.messages, std::vector<QString>{U("結果を記録しました\n")});
+  } else {
+    EXPECT_TRUE(Results().isEmpty());
+  }
+  EXPECT_TRUE(tp.dialogs.errors.empty());
+  // はい and いいえ leave nothing to recover once the program has ended;
+  // キャンセル keeps the record while the lesson goes on.
+  form.reset();
+  EXPECT_EQ(Records().size(), GetParam().answer == Answer::Cancel ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, CloseWithUnwrittenSets, ::testing::ValuesIn(CloseCases()), CaseName());
+
+class CloseWay_ : public LessonHome, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(CloseWay_, AsksNothingWhenEveryKeptSetIsWritten) {
+  form->show();
+  KeepASet();
+  form->Button14->click();  // 結果の記録
+  tp.dialogs.questions.clear();
+  EXPECT_FALSE(GetParam().close(*form));
+  EXPECT_TRUE(tp.dialogs.questions.empty());
+  // Nor with no set kept at all.
+  auto fresh = std::make_unique<TForm1>(tp.platform);
+  fresh->show();
+  EXPECT_FALSE(GetParam().close(*fresh));
+  EXPECT_TRUE(tp.dialogs.questions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, CloseWay_, ::testing::ValuesIn(kWays), CaseName());
+
+TEST_F(LessonHome, SessionEndWithoutAChanceToAskLeavesTheRecordForTheNextStart) {
+  KeepASet();
+  bool cancelled = false;
+  recovery::SessionEnd end{false, [&] { cancelled = true; }};
+  form->Keeper->EndOfSession(end);
+  EXPECT_FALSE(cancelled);
+  EXPECT_TRUE(tp.dialogs.questions.empty() || tp.dialogs.questions.back() != kCloseQuestion);
+  form.reset();  // the session ends the process
+  EXPECT_EQ(Records().size(), 1);
+}
+
+TEST_F(LessonHome, NoOnClosingAsksAgainOnlyAboutSetsKeptAfterwards) {
+  form->show();
+  KeepASet();
+  tp.dialogs.threeWayAnswers = {Answer::No};
+  // The window closes; shown again (a test can), a new set asks anew.
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  form->show();
+  form->close();
+  EXPECT_EQ(tp.dialogs.questions.size(), 2u);  // keep-set question, close question
+  form->show();
+  KeepASet();
+  tp.dialogs.threeWayAnswers = {Answer::Cancel};
+  form->close();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(tp.dialogs.questions.back(), U("記録していない結果があります（2セット）。結果の記録をしてから終わりますか？"));
+}
+
+// --- 児名 changing under unwritten sets ---------------------------------------
+
+struct NameCase {
+  const char* name;
+  Answer answer;
+  const char* nameAfter;      // 児名 after the question
+  bool sakuraWritten;         // a results file for さくら
+  int unwrittenAfter;         // what closing would still ask about
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+const NameCase kNameCases[] = {
+    {"Yes", Answer::Yes, "たろう", true, 0},
+    {"No", Answer::No, "たろう", false, 0},
+    {"Cancel", Answer::Cancel, "さくら", false, 1},
+};
+
+class ChildChange : public LessonHome, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ChildChange, TypedNameAsksWhenTheEditEnds) {
+  form->show();
+  KeepASet();
+  tp.dialogs.questions.clear();
+  tp.dialogs.threeWayAnswers.push_back(GetParam().answer);
+  form->CheckBox1->click();  // 漢字設定: the panel with 児名
+  form->Edit9->setFocus();
+  form->Edit9->selectAll();
+  TypeThroughInputMethod(form->Edit9, U("たろう"));
+  EXPECT_TRUE(tp.dialogs.questions.empty());  // not while typing
+  QTest::keyClick(form->Edit9, Qt::Key_Return);
+
+  ASSERT_EQ(tp.dialogs.questions.size(), 1u);
+  EXPECT_EQ(tp.dialogs.questions[0],
+            U("「さくら」の記録していない結果があります（1セット）。児名を「たろう」に変える前に、「さくら」の結果として記録しますか？"));
+  EXPECT_EQ(form->Edit9->text(), U(GetParam().nameAfter));
+  EXPECT_EQ(Results(), GetParam().sakuraWritten ? QStringList{U("さくら_漢字読み書き_24-0305-1407.txt")} : QStringList{});
+  if (GetParam().sakuraWritten)
+    EXPECT_TRUE(home.Read(U("結果/") + Results()[0]).startsWith(Ansi("さくら\r\n1\r\n").c_str()));
+  EXPECT_EQ(form->Keeper->Unwritten(), GetParam().unwrittenAfter);
+  // Ending the edit again (Tab away) asks nothing more.
+  QTest::keyClick(form->Edit9, Qt::Key_Tab);
+  EXPECT_EQ(tp.dialogs.questions.size(), 1u);
+}
+
+TEST_P(ChildChange, LoadingAnotherChildsRegistrationAsksFirst) {
+  KeepASet();
+  home.WriteLines(U("data/たろう_漢字書字_山_24-0305-1000.txt"),
+                  {Ansi("たろう"), "1", Ansi("山"), Ansi("やま"), "3", "1,2,3", Ansi("たて,みぎ,ひだり")});
+  tp.dialogs.files.push_back(home.Path(U("data/たろう_漢字書字_山_24-0305-1000.txt")));
+  tp.dialogs.questions.clear();
+  tp.dialogs.threeWayAnswers.push_back(GetParam().answer);
+
+  form->BitBtn9->click();  // 登録情報の読込
+
+  ASSERT_EQ(tp.dialogs.questions.size(), 1u);
+  EXPECT_EQ(form->Edit9->text(), U(GetParam().nameAfter));
+  EXPECT_EQ(Results().size(), GetParam().sakuraWritten ? 1 : 0);
+  // キャンセル leaves さくら's registration in place.
+  EXPECT_EQ(form->SelectedCount, GetParam().answer == Answer::Cancel ? 3 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChildChange, ::testing::ValuesIn(kNameCases), CaseName());
+
+TEST_F(LessonHome, ChangingTheNameWithNothingUnwrittenAsksNothing) {
+  form->Edit9->setText(U("たろう"));
+  emit form->Edit9->editingFinished();
+  KeepASet();
+  form->Button14->click();
+  form->Edit9->setText(U("はなこ"));
+  emit form->Edit9->editingFinished();
+  EXPECT_EQ(tp.dialogs.questions.size(), 1u);  // only the keep-set question
+}
+
+}  // namespace
