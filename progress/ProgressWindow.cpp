@@ -112,6 +112,8 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   kanjiTable_->setSelectionMode(QAbstractItemView::SingleSelection);
   kanjiTable_->verticalHeader()->hide();
   kanjiTable_->horizontalHeader()->setMinimumSectionSize(30);
+  // Rows in kanji order until the teacher sorts them.
+  kanjiTable_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   kanjiTable_->setSortingEnabled(true);
   auto* sortKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), kanjiTable_);
   sortKey->setContext(Qt::WidgetShortcut);

@@ -81,7 +81,7 @@ TEST(QtDialogs, TheThreeWayQuestionAsksInJapanese) {
   });
   EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::Yes);
   buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ"), QStringLiteral("キャンセル"), QStringLiteral("はい")}));
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ"), QStringLiteral("はい"), QStringLiteral("キャンセル")}));
 
   WhenABoxShows([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
   EXPECT_EQ(dialogs.AskYesNoCancel(text, QStringLiteral("終了の確認")), IDialogs::Answer::No);

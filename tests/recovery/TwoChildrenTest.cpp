@@ -29,7 +29,7 @@ class TwoChildren : public LessonHome {
     form->Edit9->setFocus();
     form->Edit9->selectAll();
     TypeThroughInputMethod(form->Edit9, U(name));
-    QTest::keyClick(form->Edit9, Qt::Key_Tab);
+    QTest::keyClick(form->Edit9, Qt::Key_Return);
   }
   progress::ChildProgress ProgressOf(const char* child) const {
     return progress::ReadResultsFolder(home.Path(U("結果"))).ProgressOf(U(child));
