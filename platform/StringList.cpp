@@ -3,12 +3,16 @@
 #include "platform/Errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#endif
 
 const AnsiString& TStringList::operator[](int index) const {
   if (index < 0 || index >= Count()) throw EListError(index);
@@ -35,6 +39,23 @@ bool SyncToDisk(QSaveFile& file) {
   return result == 0 || errno == EINVAL;
 }
 
+// Forces the rename itself onto the disk: until the folder is synced a
+// power cut can bring back the folder as it was before, without the new
+// file. Where a folder cannot be opened or synced, the file is written all
+// the same; only this last guarantee is missing.
+void SyncFolderOf(const QString& path) {
+#ifdef Q_OS_UNIX
+  const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+  if (folder < 0) return;
+  int result;
+  do result = ::fsync(folder);
+  while (result != 0 && errno == EINTR);
+  ::close(folder);
+#else
+  Q_UNUSED(path);
+#endif
+}
+
 }  // namespace
 
 void TStringList::SaveToFile(const QString& path) const {
@@ -53,6 +74,7 @@ void TStringList::SaveToFile(const QString& path) const {
     throw EFCreateError(path);
   }
   if (!file.commit()) throw EFCreateError(path);
+  SyncFolderOf(path);
 }
 
 AnsiString TStringList::CommaText() const { return ToCommaText(items_); }

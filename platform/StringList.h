@@ -21,7 +21,8 @@ class TStringList {
   // Writes the whole file through a temporary file renamed over the target
   // once every byte is written, flushed and synced, so a failed write (a
   // full disk, a failed sync or rename) leaves any earlier file intact and
-  // no temporary file behind, and raises EFCreateError.
+  // no temporary file behind, and raises EFCreateError. The folder is
+  // synced after the rename, so that a written file survives a power cut.
   void SaveToFile(const QString& path) const;
 
   AnsiString CommaText() const;

@@ -171,7 +171,8 @@ bool WriteProgressPdf(const QString& path, const ChildProgress& progress,
     report.Line(QStringLiteral("正答率の推移（記録ごと）"), 11, true);
     report.Chart(progress.lessons);
     report.Line(QStringLiteral("次に練習する漢字"), 11, true);
-    if (suggestions.empty()) report.Line(QStringLiteral("（まだ結果がありません）"), 9);
+    if (suggestions.empty())
+      report.Line(progress.kanji.empty() ? QStringLiteral("（まだ結果がありません）") : NothingToPractiseText(), 9);
     for (const PracticeSuggestion& s : suggestions) report.Line(QStringLiteral("%1　%2").arg(s.kanji, s.reason), 9);
     report.Gap(0.5);
     report.Line(QStringLiteral("漢字ごとの結果（○正答　×WA　−NR）"), 11, true);

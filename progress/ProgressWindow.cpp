@@ -268,6 +268,8 @@ void ProgressWindow::ShowChild(const QString& child) {
     auto* item = new QListWidgetItem(QStringLiteral("%1　%2").arg(s.kanji, s.reason), practiceList_);
     item->setData(Qt::UserRole, s.kanji);
   }
+  if (suggestions_.empty() && !progress_.kanji.empty())
+    new QListWidgetItem(NothingToPractiseText(), practiceList_, QListWidgetItem::Type);
 
   unreadableList_->clear();
   for (const UnreadableFile& file : library_.UnreadableOf(child))

@@ -85,7 +85,8 @@ void ResultsKeeper::SetKept() {
 
 void ResultsKeeper::Written() {
   sets_.Written(form_.LogSetCount);
-  WriteRecord();
+  // Nothing was kept before: there is no record to bring up to date.
+  if (lock_) WriteRecord();
 }
 
 void ResultsKeeper::Drop() {

@@ -14,6 +14,8 @@ void ScoreTally::Add(Score score) {
   if (score == Score::NoResponse) ++noResponse;
 }
 
+QString NothingToPractiseText() { return QStringLiteral("（いま練習が必要な漢字はありません：最近はどれも正答です）"); }
+
 QString MarkOf(Score score) {
   switch (score) {
     case Score::Correct: return QStringLiteral("○");

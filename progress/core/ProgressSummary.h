@@ -124,6 +124,8 @@ struct PracticeSuggestion {
 // A kanji whose recent answers were all correct is not listed.
 std::vector<PracticeSuggestion> SuggestPractice(const std::vector<KanjiProgress>& kanji, QDate today,
                                                 int count = 5);
+// Said in place of the suggestions when a child's kanji need none.
+QString NothingToPractiseText();
 
 // ○ correct, × wrong, − no response.
 QString MarkOf(Score score);

@@ -211,6 +211,19 @@ TEST_F(ProgressWindowTest, AChildWithoutResultsShowsAnEmptyWindow) {
   EXPECT_EQ(window->practiceList()->count(), 0);
 }
 
+// 次に練習する漢字 lists only kanji that need practice: none when every
+// recent answer was right.
+TEST_F(ProgressWindowTest, NoKanjiToPractiseWhenEveryRecentAnswerWasRight) {
+  auto lesson = std::make_unique<LessonState>();
+  AddSet(*lesson, 1, 0, {{"山", "やま", 1}, {"川", "かわ", 1}});
+  WriteResults("ゆい", "25-0402-1100", *lesson);
+  auto window = Open("ゆい");
+  EXPECT_EQ(Rows(*window), 2);
+  EXPECT_TRUE(window->Suggestions().empty());
+  ASSERT_EQ(window->practiceList()->count(), 1);
+  EXPECT_EQ(window->practiceList()->item(0)->text(), U("（いま練習が必要な漢字はありません：最近はどれも正答です）"));
+}
+
 TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
   auto window = Open("さくら");
   QTableView* table = window->kanjiTable();
