@@ -11,6 +11,7 @@ class QtDialogs : public IDialogs {
   void ShowError(const QString& text) override;
   bool AskYesNo(const QString& text, const QString& title) override;
   bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) override;
+  bool ChoosePrinter(QPrinter& printer) override;
 
  private:
   QWidget* parent_ = nullptr;

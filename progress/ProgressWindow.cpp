@@ -85,6 +85,8 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   periodLabel_ = new QLabel(this);
   pdfButton_ = new QPushButton(QStringLiteral("報告をPDFに書き出す"), this);
   csvButton_ = new QPushButton(QStringLiteral("表をCSVに書き出す"), this);
+  sheetButton_ = new QPushButton(QStringLiteral("練習プリント"), this);
+  sheetButton_->setToolTip(QStringLiteral("次に練習する漢字の練習プリントを印刷、またはPDFに保存"));
 
   kanjiTable_ = new QTableWidget(0, kRecentColumn + 1, this);
   kanjiTable_->setAccessibleName(QStringLiteral("漢字ごとの結果"));
@@ -133,6 +135,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   top->addWidget(periodLabel_, 1);
   top->addWidget(pdfButton_);
   top->addWidget(csvButton_);
+  top->addWidget(sheetButton_);
 
   auto* upper = new QSplitter(Qt::Horizontal, this);
   upper->addWidget(Column(upper, {Heading(QStringLiteral("漢字ごとの結果"), this), kanjiTable_, sortHint}, 1));
@@ -162,6 +165,11 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
 
   connect(pdfButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(true); });
   connect(csvButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(false); });
+  connect(sheetButton_, &QPushButton::clicked, this, [this] {
+    QStringList kanji;
+    for (const PracticeSuggestion& s : suggestions_) kanji << s.kanji;
+    emit practiceSheetsRequested(progress_.childName, kanji);
+  });
   connect(sortKey, &QShortcut::activated, this, &ProgressWindow::SortByCurrentColumn);
   connect(kanjiTable_, &QTableWidget::currentCellChanged, this, [this](int row) {
     const QTableWidgetItem* item = row >= 0 ? kanjiTable_->item(row, kKanjiColumn) : nullptr;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace sheets {
 
@@ -76,6 +77,59 @@ std::vector<RegisteredKanji> ChooseKanji(const std::vector<RegisteredKanji>& all
       chosen.push_back(*found);
   }
   return chosen;
+}
+
+}  // namespace sheets
+
+namespace sheets {
+namespace {
+
+const RegisteredKanji* InRegistrations(const QString& kanji, const std::vector<RegistrationContent>& newestFirst,
+                                       const QString* child) {
+  for (const RegistrationContent& registration : newestFirst) {
+    if (child && registration.childName != *child) continue;
+    for (const RegisteredKanji& k : registration.kanji)
+      if (k.kanji == kanji) return &k;
+  }
+  return nullptr;
+}
+
+std::optional<RegisteredKanji> InDictionary(const QString& kanji, const TStringList& dictionary) {
+  for (int line = 0; line + 3 < dictionary.Count(); line += 4) {
+    const std::vector<AnsiString> head = SplitCommaText(dictionary[line]);
+    if (head.empty() || FromAnsi(head.front()) != kanji) continue;
+    RegisteredKanji entry{kanji, ReadingFromDictionaryLine(FromAnsi(dictionary[line + 1])), {}};
+    const std::vector<AnsiString> ends = SplitCommaText(dictionary[line + 2]);
+    const std::vector<AnsiString> words = SplitCommaText(dictionary[line + 3]);
+    for (size_t f = 1; f < ends.size() && int(f) <= kMaxSegments; ++f) {
+      bool whole = false;
+      const int end = FromAnsi(ends[f]).toInt(&whole);
+      if (!whole) break;
+      entry.segments.push_back({end, f < words.size() ? FromAnsi(words[f]) : QString()});
+    }
+    return entry;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<RegisteredKanji> LookUpKanji(const QStringList& kanji, const QString& child,
+                                         const std::vector<RegistrationContent>& newestFirst,
+                                         const TStringList& dictionary, QStringList& missing) {
+  std::vector<RegisteredKanji> found;
+  for (const QString& k : kanji) {
+    const RegisteredKanji* registered = InRegistrations(k, newestFirst, &child);
+    if (!registered) registered = InRegistrations(k, newestFirst, nullptr);
+    if (registered) {
+      found.push_back(*registered);
+    } else if (const std::optional<RegisteredKanji> entry = InDictionary(k, dictionary)) {
+      found.push_back(*entry);
+    } else {
+      missing << k;
+    }
+  }
+  return found;
 }
 
 }  // namespace sheets

@@ -51,3 +51,18 @@ std::vector<RegisteredKanji> ChooseKanji(const std::vector<RegisteredKanji>& all
                                          QStringList& missing);
 
 }  // namespace sheets
+
+namespace sheets {
+
+// For the kanji to practise that the progress view names: each kanji as
+// the newest registration of `child` that holds it has it, else as the
+// newest registration of any child has it, else as the dictionary has it
+// (its segments and words, and the reading of ReadingFromDictionaryLine).
+// `newestFirst` are the registrations found, newest first; `dictionary`
+// the lines of the segment dictionary (four lines an entry). A kanji found
+// nowhere is listed in `missing`.
+std::vector<RegisteredKanji> LookUpKanji(const QStringList& kanji, const QString& child,
+                                         const std::vector<RegistrationContent>& newestFirst,
+                                         const TStringList& dictionary, QStringList& missing);
+
+}  // namespace sheets
