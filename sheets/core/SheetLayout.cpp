@@ -56,10 +56,13 @@ KanjiBlockLayout LayoutKanjiBlock(int slot, int strokes) {
 
   l.orderLabel = QRectF(left, y, width, kLabelHeight);
   y += kLabelHeight;
-  const std::vector<int> rows = WrapRows(strokes, SquaresAcross(width, kOrderSquare, kOrderGap));
-  l.order = SquareRows(rows, left, y, kOrderSquare, kOrderGap);
+  const int fullSize = SquaresAcross(width, kOrderSquare, kOrderGap);
+  const int perRow = std::max(fullSize, (strokes + kMaxOrderRows - 1) / kMaxOrderRows);
+  l.orderSquare = std::min(kOrderSquare, (width + kOrderGap) / perRow - kOrderGap);
+  const std::vector<int> rows = WrapRows(strokes, perRow);
+  l.order = SquareRows(rows, left, y, l.orderSquare, kOrderGap);
   l.orderRows = int(rows.size());
-  y += std::max(l.orderRows, 1) * (kOrderSquare + kOrderGap) + kSectionGap - kOrderGap;
+  y += kMaxOrderRows * (kOrderSquare + kOrderGap) + kSectionGap - kOrderGap;
 
   const int across = SquaresAcross(width, kWriteSquare, kWriteGap);
   l.tracingLabel = QRectF(left, y, width, kLabelHeight);

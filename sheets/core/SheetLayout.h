@@ -5,8 +5,9 @@
 //
 // A kanji takes half a page: the large kanji and what is known of it on
 // top, then the 筆順 row (one small square per stroke, wrapped into rows
-// of even length when it does not fit one), the なぞり書き row and the 練習
-// row. The reading quiz puts up to 12 readings on a page, three across,
+// of even length when it does not fit one; a kanji of more strokes than
+// two rows hold at kOrderSquare gets smaller squares in two rows), the
+// なぞり書き row and the 練習 row. The reading quiz puts up to 12 readings on a page, three across,
 // each over an empty square; its answer page has the same places.
 #include <QRectF>
 #include <vector>
@@ -25,6 +26,7 @@ inline constexpr double kLabelHeight = 5.5;   // 筆順, なぞり書き, 練習
 inline constexpr double kSectionGap = 2.0;
 inline constexpr double kOrderSquare = 15.0;  // 筆順
 inline constexpr double kOrderGap = 2.0;
+inline constexpr int kMaxOrderRows = 2;       // more strokes than fit: smaller squares
 inline constexpr double kWriteSquare = 22.0;  // なぞり書き and 練習
 inline constexpr double kWriteGap = 2.0;
 
@@ -53,6 +55,7 @@ struct KanjiBlockLayout {
   QRectF info;         // reading, stroke count, segments, marks
   QRectF orderLabel;   // 筆順
   std::vector<QRectF> order;  // one square per stroke, in stroke order
+  double orderSquare = 0;     // their size: kOrderSquare, less only past two rows
   int orderRows = 0;
   QRectF tracingLabel;        // なぞり書き
   std::vector<QRectF> tracing;

@@ -36,14 +36,17 @@ StrokeEnd ClassifyStrokeEnd(const ModelStroke& stroke) {
   endSpeed /= kEndSteps;
   if (endSpeed <= kStopEndSpeed) return StrokeEnd::Stop;
   if (endSpeed < kFastEndSpeed) return StrokeEnd::Plain;
-  // A brake after the pen first reached a fast pace, before the end.
+  // The last brake after the pen first reached a fast pace, and how far
+  // the pen ran from it to the end.
   bool fast = false;
-  for (size_t j = 1; j + kEndSteps <= steps; ++j) {
+  double afterBrake = -1;  // none yet
+  for (size_t j = 1; j <= steps; ++j) {
     const double step = Step(stroke, j);
-    if (fast && step <= kStopEndSpeed) return StrokeEnd::Hook;
+    if (afterBrake >= 0) afterBrake += step;
+    if (fast && step <= kStopEndSpeed && j + kEndSteps <= steps) afterBrake = 0;
     fast = fast || step >= kFastEndSpeed;
   }
-  return StrokeEnd::Sweep;
+  return afterBrake >= 0 && afterBrake < kHookFlickLength ? StrokeEnd::Hook : StrokeEnd::Sweep;
 }
 
 std::vector<EndMark> MarkedEnds(const std::vector<ModelStroke>& strokes) {

@@ -13,7 +13,10 @@
 //   はらい (Sweep) the end speed is at least kFastEndSpeed and the pen never
 //                  braked to kStopEndSpeed after first reaching that speed;
 //   はね (Hook)    the end is as fast, but the pen braked to kStopEndSpeed
-//                  on the way (the turn before the flick);
+//                  at a turn less than kHookFlickLength before the end (the
+//                  turn before the flick: 12 to 27 px in the shipped
+//                  traces, where a sweep that turns a corner, as in the
+//                  second stroke of 水, runs on for 50 px and more);
 //   nothing        an end between the two speeds, or a stroke of fewer
 //                  than three points.
 // Every sweep and hook is marked. A stop is marked only where a child is
@@ -28,6 +31,7 @@ namespace sheets {
 inline constexpr double kStopEndSpeed = 1.8;       // px of the 260 square per step
 inline constexpr double kFastEndSpeed = 2.5;       // px per step
 inline constexpr double kMarkedStopLength = 60.0;  // px of the 260 square
+inline constexpr double kHookFlickLength = 40.0;   // px of the 260 square
 inline constexpr int kEndSteps = 2;                // steps averaged for the end speed
 inline constexpr int kEndDirectionSteps = 3;       // steps that give the end's direction
 
