@@ -262,7 +262,7 @@ void QuizPage(Page& page, const SheetDocument& doc, const PagePlan& plan, int pa
     const SheetKanji& k = doc.kanji[size_t(doc.quizOrder[size_t(position)])];
     const QuizCell& cell = l.cells[size_t(i)];
     page.Text(cell.number, QStringLiteral("(%1)").arg(position + 1), 11, Qt::AlignRight | Qt::AlignTop, kMuted);
-    const QString hint = doc.options.quizHints ? QuizHint(k) : QString();
+    const QString hint = doc.options.quizHints && !answers ? QuizHint(k) : QString();
     const QRectF readingBox(cell.text.left() + 1.5, cell.text.top(), cell.text.width() - 1.5, hint.isEmpty() ? 13 : 8.5);
     page.Text(readingBox, k.reading, 15, Qt::AlignLeft | Qt::AlignVCenter);
     if (!hint.isEmpty())
