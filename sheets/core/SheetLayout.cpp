@@ -58,8 +58,12 @@ KanjiBlockLayout LayoutKanjiBlock(int slot, int strokes) {
   y += kLabelHeight;
   const int fullSize = SquaresAcross(width, kOrderSquare, kOrderGap);
   const int perRow = std::max(fullSize, (strokes + kMaxOrderRows - 1) / kMaxOrderRows);
-  l.orderSquare = std::min(kOrderSquare, (width + kOrderGap) / perRow - kOrderGap);
   const std::vector<int> rows = WrapRows(strokes, perRow);
+  // One row has the height of two: its squares grow to the width they
+  // share, up to the size of the writing squares.
+  const int across = rows.size() == 1 ? strokes : perRow;
+  const double largest = rows.size() == 1 ? kWriteSquare : kOrderSquare;
+  l.orderSquare = std::min(largest, (width + kOrderGap) / across - kOrderGap);
   l.order = SquareRows(rows, left, y, l.orderSquare, kOrderGap);
   l.orderRows = int(rows.size());
   y += kMaxOrderRows * (kOrderSquare + kOrderGap) + kSectionGap - kOrderGap;

@@ -6,8 +6,9 @@
 // A kanji takes half a page: the large kanji and what is known of it on
 // top, then the 筆順 row (one small square per stroke, wrapped into rows
 // of even length when it does not fit one; a kanji of more strokes than
-// two rows hold at kOrderSquare gets smaller squares in two rows), the
-// なぞり書き row and the 練習 row. The reading quiz puts up to 12 readings on a page, three across,
+// two rows hold at kOrderSquare gets smaller squares in two rows, and one
+// row alone has squares as large as its width allows, up to those of the
+// writing rows), the なぞり書き row and the 練習 row. The reading quiz puts up to 12 readings on a page, three across,
 // each over an empty square; its answer page has the same places.
 #include <QRectF>
 #include <vector>
@@ -55,7 +56,7 @@ struct KanjiBlockLayout {
   QRectF info;         // reading, stroke count, segments, marks
   QRectF orderLabel;   // 筆順
   std::vector<QRectF> order;  // one square per stroke, in stroke order
-  double orderSquare = 0;     // their size: kOrderSquare, less only past two rows
+  double orderSquare = 0;     // their size (see above)
   int orderRows = 0;
   QRectF tracingLabel;        // なぞり書き
   std::vector<QRectF> tracing;

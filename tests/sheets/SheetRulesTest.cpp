@@ -31,6 +31,7 @@ bool Overlap(const QRectF& a, const QRectF& b) { return a.intersected(b).width()
 struct BlockCase {
   int strokes;
   std::vector<int> orderRows;  // squares in each 筆順 row
+  double orderSquare;          // their size, mm
 };
 
 class KanjiBlockLayoutTest : public ::testing::TestWithParam<BlockCase> {};
@@ -66,15 +67,19 @@ TEST_P(KanjiBlockLayoutTest, OneSquarePerStrokeInEvenRowsAndEverythingInsideItsH
     EXPECT_EQ(l.practice.size(), 8u);
     for (const QRectF& square : l.order) EXPECT_DOUBLE_EQ(square.width(), l.orderSquare);
     EXPECT_EQ(l.orderSquare < kOrderSquare, c.strokes > 22);  // legible squares up to 22 strokes
+    EXPECT_LE(l.orderSquare, l.orderRows == 1 ? kWriteSquare : kOrderSquare);
+    EXPECT_DOUBLE_EQ(l.orderSquare, c.orderSquare);
     for (const QRectF& square : l.practice) EXPECT_DOUBLE_EQ(square.width(), square.height());
     EXPECT_GT(l.tracing.front().top(), l.order.empty() ? l.orderLabel.bottom() : l.order.back().bottom());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(StrokeCounts, KanjiBlockLayoutTest,
-                         ::testing::Values(BlockCase{1, {1}}, BlockCase{6, {6}}, BlockCase{11, {11}},
-                                           BlockCase{12, {6, 6}}, BlockCase{13, {7, 6}}, BlockCase{20, {10, 10}},
-                                           BlockCase{22, {11, 11}}, BlockCase{24, {12, 12}}));
+                         // 190 mm across, 2 mm between squares.
+                         ::testing::Values(BlockCase{1, {1}, 22}, BlockCase{6, {6}, 22}, BlockCase{10, {10}, 17.2},
+                                           BlockCase{11, {11}, 192.0 / 11 - 2}, BlockCase{12, {6, 6}, 15},
+                                           BlockCase{13, {7, 6}, 15}, BlockCase{20, {10, 10}, 15},
+                                           BlockCase{22, {11, 11}, 15}, BlockCase{24, {12, 12}, 14}));
 
 TEST(SheetLayout, TheTwoHalvesOfAPageDoNotMeet) {
   const KanjiBlockLayout top = LayoutKanjiBlock(0, 20);
