@@ -232,7 +232,9 @@ void KanjiBlock(Page& page, const SheetKanji& k, int slot) {
   for (int s = 0; s < int(l.order.size()); ++s) {
     page.Square(l.order[size_t(s)], false, 0.2);
     page.Strokes(l.order[size_t(s)], k.strokes, s + 1, [s](int i) { return i == s ? kNewStroke : kEarlierStrokes; });
-    page.Number(page.NumberPlace(l.order[size_t(s)], k.strokes[size_t(s)], 1.6), s + 1, 5.5, kNewStroke);
+    // The number grows with the square: 6 pt in a 15 mm square.
+    page.Number(page.NumberPlace(l.order[size_t(s)], k.strokes[size_t(s)], l.orderSquare * 0.11), s + 1,
+                std::max(5.0, l.orderSquare * 0.4), kNewStroke);
   }
 
   // なぞり書き: the kanji in light grey, numbered faintly in the first square.

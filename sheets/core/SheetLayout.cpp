@@ -61,9 +61,9 @@ KanjiBlockLayout LayoutKanjiBlock(int slot, int strokes) {
   const std::vector<int> rows = WrapRows(strokes, perRow);
   // One row has the height of two: its squares grow to the width they
   // share, up to the size of the writing squares.
-  const int across = rows.size() == 1 ? strokes : perRow;
+  const int orderAcross = rows.size() == 1 ? strokes : perRow;
   const double largest = rows.size() == 1 ? kWriteSquare : kOrderSquare;
-  l.orderSquare = std::min(largest, (width + kOrderGap) / across - kOrderGap);
+  l.orderSquare = std::min(largest, (width + kOrderGap) / orderAcross - kOrderGap);
   l.order = SquareRows(rows, left, y, l.orderSquare, kOrderGap);
   l.orderRows = int(rows.size());
   y += kMaxOrderRows * (kOrderSquare + kOrderGap) + kSectionGap - kOrderGap;
