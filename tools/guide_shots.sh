@@ -246,7 +246,7 @@ shot_10-sheets() {
   press 150 40                 # 漢字設定 off again
   press 1152 344               # 練習プリント
   wait_window "印刷"
-  snap "印刷"
+  snap
 }
 
 # ---- running them -----------------------------------------------------------
