@@ -99,7 +99,8 @@ class Page {
   }
 
   // Where a stroke's number goes: just before its start, against the
-  // direction it sets off in, kept inside the square.
+  // direction it sets off in, kept inside the square. Only for a stroke
+  // with points.
   QPointF NumberPlace(const QRectF& squareMm, const ModelStroke& stroke, double offsetMm) const {
     const QRect square = SquarePx(squareMm);
     const QPointF start = square.topLeft() + ScaleToSquare(stroke.front(), square.width());
@@ -233,8 +234,9 @@ void KanjiBlock(Page& page, const SheetKanji& k, int slot) {
     page.Square(l.order[size_t(s)], false, 0.2);
     page.Strokes(l.order[size_t(s)], k.strokes, s + 1, [s](int i) { return i == s ? kNewStroke : kEarlierStrokes; });
     // The number grows with the square: 6 pt in a 15 mm square.
-    page.Number(page.NumberPlace(l.order[size_t(s)], k.strokes[size_t(s)], l.orderSquare * 0.11), s + 1,
-                std::max(5.0, l.orderSquare * 0.4), kNewStroke);
+    if (!k.strokes[size_t(s)].empty())
+      page.Number(page.NumberPlace(l.order[size_t(s)], k.strokes[size_t(s)], l.orderSquare * 0.11), s + 1,
+                  std::max(5.0, l.orderSquare * 0.4), kNewStroke);
   }
 
   // なぞり書き: the kanji in light grey, numbered faintly in the first square.
@@ -244,7 +246,8 @@ void KanjiBlock(Page& page, const SheetKanji& k, int slot) {
     page.Strokes(l.tracing[i], k.strokes, strokes, [](int) { return kTracing; });
     if (i == 0)
       for (int s = 0; s < strokes; ++s)
-        page.Number(page.NumberPlace(l.tracing[i], k.strokes[size_t(s)], 1.8), s + 1, 6, kFaintNumber);
+        if (!k.strokes[size_t(s)].empty())
+          page.Number(page.NumberPlace(l.tracing[i], k.strokes[size_t(s)], 1.8), s + 1, 6, kFaintNumber);
   }
 
   // 練習: empty squares.

@@ -116,6 +116,8 @@ TEST_F(KanjiSheetCommandTest, BadInputExitsWithTwoNamingTheFileAndLeavesNoPdf) {
       {"an output that is a folder", {Path(U("reg.txt")), traces, U("--traces"), traces}, traces},
       {"a traces folder that does not exist", {Path(U("reg.txt")), Path(U("out.pdf")), U("--traces"), Path(U("none"))},
        Path(U("none"))},
+      {"the registration file as the output", {Path(U("reg.txt")), Path(U("./reg.txt")), U("--traces"), traces},
+       Path(U("./reg.txt"))},
       {"an unknown option", {Path(U("reg.txt")), Path(U("out.pdf")), U("--colour")}, U("--colour")},
       {"one file only", {Path(U("reg.txt"))}, U("usage: kanjisheet")},
   };
@@ -136,6 +138,9 @@ TEST_F(KanjiSheetCommandTest, BadInputExitsWithTwoNamingTheFileAndLeavesNoPdf) {
     EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+  // The registration file is still there as it was.
+  EXPECT_EQ(ReadPdfInfo(Path(U("reg.txt"))).pages, -1);
 
   // An earlier PDF of the same name is left as it was.
   Write(U("out.pdf"), {"earlier"});

@@ -130,6 +130,18 @@ TEST_F(SheetPdfTest, QuizHintsAreTheFirstSegmentWords) {
   EXPECT_FALSE(pages[4].contains(U("ヒント")));  // the answers need none
 }
 
+// A model trace may hold a stroke without points, or no stroke at all.
+TEST_F(SheetPdfTest, ModelsWithEmptyStrokes) {
+  SheetKanji odd{U("休"), U("やすむ"), {{2, U("にんべん")}}, {{}, {QPoint(100, 100)}, {QPoint(500, 500), QPoint(3000, 3000)}}};
+  SheetKanji none{U("一"), U("いち"), {}, {}};
+  const QString path = out.filePath(U("odd.pdf"));
+  ASSERT_TRUE(WriteSheetsPdf(path, Document({odd, none}, {true, true})));
+  EXPECT_EQ(ReadPdfInfo(path).pages, 3);
+  const QString text = PdfText(path);
+  EXPECT_TRUE(text.contains(U("3画")));
+  EXPECT_TRUE(text.contains(U("0画")));
+}
+
 TEST_F(SheetPdfTest, AFailedWriteLeavesNothingBehind) {
   const QString missingFolder = out.filePath(U("no-such-folder/sheet.pdf"));
   EXPECT_FALSE(WriteSheetsPdf(missingFolder, Document(SixKanji(), {})));

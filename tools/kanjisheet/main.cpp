@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     return Refuse(QStringLiteral("no traces folder found%1; name one with --traces DIR")
                       .arg(traces.isEmpty() ? QString() : QStringLiteral(" at ") + traces));
 
+  // The PDF replaces whatever stands at OUT.pdf: never the registration.
+  if (QFileInfo(output).exists() && QFileInfo(output).canonicalFilePath() == QFileInfo(registrationFile).canonicalFilePath())
+    return Refuse(QStringLiteral("the output %1 is the registration file itself").arg(output));
+
   RegistrationContent registration;
   try {
     TStringList lines;
