@@ -259,7 +259,7 @@ void QuizPage(Page& page, const SheetDocument& doc, const PagePlan& plan, int pa
   const bool answers = plan.kind == PagePlan::Kind::Answers;
   const int count = int(doc.quizOrder.size());
   const QuizPageLayout l = LayoutQuizPage(pageIndex, count);
-  QString intro = answers ? QStringLiteral("こたえ") : QStringLiteral("読みを見て、□に漢字を書きましょう。");
+  QString intro = answers ? QStringLiteral("こたえ（お手本の字）") : QStringLiteral("読みを見て、□に漢字を書きましょう。");
   if (!answers && doc.options.quizHints) intro += QStringLiteral("「　」は、はじめの部分の名前です。");
   page.Text(l.intro, intro, 11, Qt::AlignLeft | Qt::AlignVCenter, kInk);
   for (int i = 0; i < int(l.cells.size()); ++i) {
@@ -275,6 +275,17 @@ void QuizPage(Page& page, const SheetDocument& doc, const PagePlan& plan, int pa
                 9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
     page.Square(cell.square, true, 0.4);
     if (answers) page.Strokes(cell.square, k.strokes, k.StrokeCount(), [](int) { return kInk; });
+  }
+  // The teacher's tally, on the quiz's last page.
+  if (!answers && plan.first + plan.count == count) {
+    const QString label = QStringLiteral("できた数");
+    const QString blank = QStringLiteral("　　　　");
+    const QString total = QStringLiteral("／ %1").arg(count);
+    page.Text(l.score, label + blank + total, 12, Qt::AlignRight | Qt::AlignVCenter);
+    // A line to write the number on, under the blank.
+    const double right = l.score.right() - page.TextWidth(total, 12);
+    const double left = right - page.TextWidth(blank, 12);
+    page.Line(QPointF(left, l.score.bottom() - 2.5), QPointF(right, l.score.bottom() - 2.5), kFrame, 0.3);
   }
 }
 

@@ -86,8 +86,9 @@ QuizPageLayout LayoutQuizPage(int page, int count) {
   l.intro = QRectF(content.left(), content.top(), content.width(), kQuizIntroHeight);
   const int first = page * kQuizPerPage;
   const int onPage = std::clamp(count - first, 0, kQuizPerPage);
+  l.score = QRectF(content.right() - 70, content.bottom() - kQuizScoreHeight, 70, kQuizScoreHeight);
   const double columnWidth = content.width() / kQuizColumns;
-  const double rowHeight = (content.height() - kQuizIntroHeight) / kQuizRows;
+  const double rowHeight = (content.height() - kQuizIntroHeight - kQuizScoreHeight) / kQuizRows;
   for (int i = 0; i < onPage; ++i) {
     const double cellLeft = content.left() + (i % kQuizColumns) * columnWidth;
     const double cellTop = content.top() + kQuizIntroHeight + (i / kQuizColumns) * rowHeight;

@@ -36,6 +36,7 @@ inline constexpr int kQuizRows = 4;
 inline constexpr double kQuizSquare = 40.0;
 inline constexpr double kQuizTextHeight = 15.0;  // reading and hint over the square
 inline constexpr double kQuizIntroHeight = 10.0;  // the line that says what to do
+inline constexpr double kQuizScoreHeight = 12.0;  // できた数 at the foot of the page
 
 // The printable area inside the margins, and its header line.
 QRectF ContentArea();
@@ -76,6 +77,7 @@ struct QuizCell {
 struct QuizPageLayout {
   QRectF intro;
   std::vector<QuizCell> cells;
+  QRectF score;  // できた数 ／ n, bottom right, below every cell
 };
 
 // The cells of quiz page `page` (0-based) of a quiz of `count` readings.

@@ -133,6 +133,8 @@ TEST(SheetLayout, QuizCellsFillThreeAcrossAndStayOnThePage) {
       EXPECT_FALSE(Overlap(cell.square, first.intro));
       if (i % kQuizColumns > 0) EXPECT_GT(cell.square.left(), first.cells[i - 1].square.right());
       for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(cell.square, first.cells[j].square));
+      EXPECT_FALSE(Overlap(cell.square, first.score));
+      EXPECT_FALSE(Overlap(cell.text, first.score));
     }
     EXPECT_EQ(int(LayoutQuizPage(1, count).cells.size()), std::max(0, count - 12));
   }
