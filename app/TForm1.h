@@ -48,6 +48,7 @@ class TForm1 : public QWidget, public LessonState {
   TLabel* Label21;        // 課題セットごとに記録
   TButton* Button14;      // 結果の記録
   TButton* ProgressButton;  // 成績の推移: the progress window (progress/)
+  TButton* SheetButton;     // 練習プリント: practice sheets to print (sheets/)
   TPanel* Panel3;         // scoring
   TButton* Button2;       // hidden: model load-and-show
   TButton* Button7;       // hidden: catalogue load
@@ -198,6 +199,7 @@ class TForm1 : public QWidget, public LessonState {
   void Button9Click();
   void Button14Click();
   void ProgressButtonClick();
+  void SheetButtonClick();  // sheets/
   // Keeps kept sets from being lost or put under the wrong child: the
   // questions on closing and on a change of 児名, the recovery record
   // (recovery/).

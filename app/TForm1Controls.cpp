@@ -196,6 +196,7 @@ void TForm1::CreateControls() {
   Button3 = Button(Panel4, "反応再生", 4, 4, 113, 45);
   Button6 = Button(Panel4, "反応読込", 3, 55, 113, 45);
   StrokeCheckBox = Place(new TCheckBox(QStringLiteral("書字チェック"), this), 1100, 301, 105, 17);
+  SheetButton = Button(this, "練習プリント", 1100, 330, 105, 28, 13);
 
   Label21 = Label(this, "課題セットごとに記録", 136, 461);
   SetFontColor(Label21, clBlue);
@@ -266,6 +267,7 @@ void TForm1::ConnectHandlers() {
   OnToggle(CheckBox3, &TForm1::CheckBox3Click);
   OnClick(Button14, &TForm1::Button14Click);
   OnClick(ProgressButton, &TForm1::ProgressButtonClick);
+  OnClick(SheetButton, &TForm1::SheetButtonClick);
   OnClick(Button2, &TForm1::Button2Click);
   OnClick(Button7, &TForm1::Button7Click);
   OnClick(Button10, &TForm1::Button10Click);

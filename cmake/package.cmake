@@ -22,8 +22,9 @@ configure_file(${packaging}/copyright ${generated}/copyright @ONLY)
 configure_file(${packaging}/changelog ${generated}/changelog @ONLY)
 configure_file(${packaging}/kanjilesson.1 ${generated}/kanjilesson.1 @ONLY)
 configure_file(${packaging}/kanjicheck.1 ${generated}/kanjicheck.1 @ONLY)
+configure_file(${packaging}/kanjisheet.1 ${generated}/kanjisheet.1 @ONLY)
 # Debian wants the changelog and manual pages compressed, reproducibly.
-foreach(file changelog kanjilesson.1 kanjicheck.1)
+foreach(file changelog kanjilesson.1 kanjicheck.1 kanjisheet.1)
   execute_process(COMMAND gzip -9nf ${generated}/${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip ${file} failed")
@@ -31,8 +32,9 @@ foreach(file changelog kanjilesson.1 kanjicheck.1)
 endforeach()
 
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/kanjilesson)
-install(TARGETS kanjilesson kanjicheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${generated}/kanjilesson.1.gz ${generated}/kanjicheck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS kanjilesson kanjicheck kanjisheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${generated}/kanjilesson.1.gz ${generated}/kanjicheck.1.gz ${generated}/kanjisheet.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence of the data goes into the copyright file, not among the traces.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/traces/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kanjilesson/traces
         PATTERN DATA-LICENSE.txt EXCLUDE)
@@ -69,7 +71,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KANJI_HOMEPAGE}")
 # the platform plugins, Qt's Japanese translations and the fonts are loaded
 # at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
-set(KANJI_PACKAGED_PROGRAMS "$<TARGET_FILE:kanjilesson> $<TARGET_FILE:kanjicheck>")
+set(KANJI_PACKAGED_PROGRAMS "$<TARGET_FILE:kanjilesson> $<TARGET_FILE:kanjicheck> $<TARGET_FILE:kanjisheet>")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_shlibdeps.cmake.in ${generated}/cpack_shlibdeps.cmake.gen @ONLY)
 file(GENERATE OUTPUT ${generated}/cpack_shlibdeps.cmake INPUT ${generated}/cpack_shlibdeps.cmake.gen)
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_shlibdeps.cmake)
@@ -81,7 +83,8 @@ kanji of Japanese elementary school: registrations of up to six kanji per
 child, five task types with graded response aids, a model drawn stroke by
 stroke at writing pace, a handwriting box coloured by writing speed,
 scoring, results files and handwriting records, a stroke check of the
-child's writing against the model (also as the command kanjicheck) and a
-view of a child's results across lessons. The interface and the teacher's
+child's writing against the model (also as the command kanjicheck), a
+view of a child's results across lessons and practice sheets to print
+(also as the command kanjisheet). The interface and the teacher's
 guide are in Japanese.")
 include(CPack)

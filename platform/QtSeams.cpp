@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QThread>
 #include <cstdio>
 
@@ -44,6 +45,11 @@ bool QtDialogs::OpenFile(const QString& initialFolder, const QString& filter, QS
   if (chosen.isEmpty()) return false;
   fileName = chosen;
   return true;
+}
+
+bool QtDialogs::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void QtPacer::Sleep(int ms) {

@@ -12,6 +12,7 @@ class QtDialogs : public IDialogs {
   bool AskYesNo(const QString& text, const QString& title) override;
   Answer AskYesNoCancel(const QString& text, const QString& title) override;
   bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) override;
+  bool ChoosePrinter(QPrinter& printer) override;
 
  private:
   QWidget* parent_ = nullptr;

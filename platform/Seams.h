@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QPrinter;
+
 class IDialogs {
  public:
   virtual ~IDialogs() = default;
@@ -21,6 +23,13 @@ class IDialogs {
   // The open-file dialog. Returns false when cancelled; otherwise the chosen
   // file's full path is in fileName.
   virtual bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) = 0;
+  // The system's print dialog for `printer`; its PDF choice offers the file
+  // the printer names. False when cancelled; a dialog that has no printing
+  // to offer (a test's, a benchmark's) cancels.
+  virtual bool ChoosePrinter(QPrinter& printer) {
+    (void)printer;
+    return false;
+  }
 };
 
 class IPacer {

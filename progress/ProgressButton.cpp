@@ -2,5 +2,11 @@
 #include "app/TForm1.h"
 #include "platform/Folders.h"
 #include "progress/ProgressWindow.h"
+#include "sheets/SheetPrinting.h"
 
-void TForm1::ProgressButtonClick() { progress::ShowProgressWindow(ProgramPath("結果"), FromAnsi(TextOf(Edit9)), platform().dialogs, this); }
+void TForm1::ProgressButtonClick() {
+  auto* window = progress::ShowProgressWindow(ProgramPath("結果"), FromAnsi(TextOf(Edit9)), platform().dialogs, this);
+  // 練習プリント of the window: the sheets of its kanji to practise next.
+  QObject::connect(window, &progress::ProgressWindow::practiceSheetsRequested, this,
+                   [this](const QString& child, const QStringList& kanji) { sheets::PrintPracticeSheets(child, kanji, platform()); });
+}

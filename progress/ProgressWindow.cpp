@@ -94,6 +94,8 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   periodLabel_ = new QLabel(this);
   pdfButton_ = new QPushButton(QStringLiteral("報告をPDFに書き出す"), this);
   csvButton_ = new QPushButton(QStringLiteral("表をCSVに書き出す"), this);
+  sheetButton_ = new QPushButton(QStringLiteral("練習プリント"), this);
+  sheetButton_->setToolTip(QStringLiteral("次に練習する漢字の練習プリントを印刷、またはPDFに保存"));
 
   busy_ = new QProgressBar(this);
   busy_->setRange(0, 0);  // no measure of how far: a moving bar
@@ -147,6 +149,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   top->addWidget(periodLabel_, 1);
   top->addWidget(pdfButton_);
   top->addWidget(csvButton_);
+  top->addWidget(sheetButton_);
 
   auto* upper = new QSplitter(Qt::Horizontal, this);
   upper->addWidget(Column(upper, {Heading(QStringLiteral("漢字ごとの結果"), this), kanjiTable_, sortHint}, 1));
@@ -176,6 +179,11 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
 
   connect(pdfButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(true); });
   connect(csvButton_, &QPushButton::clicked, this, [this] { ChooseAndExport(false); });
+  connect(sheetButton_, &QPushButton::clicked, this, [this] {
+    QStringList kanji;
+    for (const PracticeSuggestion& s : suggestions_) kanji << s.kanji;
+    emit practiceSheetsRequested(progress_.childName, kanji);
+  });
   connect(sortKey, &QShortcut::activated, this, &ProgressWindow::SortByCurrentColumn);
   connect(kanjiTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { ShowAnswersOf(KanjiShownAt(current.row())); });
@@ -199,7 +207,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   if (!childName.isEmpty()) childChoice_->addItem(childName);
   setWindowTitle(childName.isEmpty() ? QStringLiteral("成績の推移") : QStringLiteral("成績の推移 — %1").arg(childName));
   periodLabel_->setText(QStringLiteral("結果を読んでいます…"));
-  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_}) waiting->setEnabled(false);
+  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_, sheetButton_}) waiting->setEnabled(false);
   unreadableTitle_->hide();
   unreadableList_->hide();
   stopReading_ = std::make_shared<std::atomic<bool>>(false);
@@ -222,7 +230,7 @@ ProgressWindow::~ProgressWindow() {
 
 void ProgressWindow::ShowLibrary(const QString& childName) {
   busy_->hide();
-  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_}) waiting->setEnabled(true);
+  for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_, sheetButton_}) waiting->setEnabled(true);
   QStringList children = library_.Children();
   if (!childName.isEmpty() && !children.contains(childName)) children.prepend(childName);
   {

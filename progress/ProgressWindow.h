@@ -75,6 +75,11 @@ class ProgressWindow : public QWidget {
   QListWidget* unreadableList() const { return unreadableList_; }
   QPushButton* pdfButton() const { return pdfButton_; }
   QPushButton* csvButton() const { return csvButton_; }
+  QPushButton* sheetButton() const { return sheetButton_; }
+
+ signals:
+  // 練習プリント: practice sheets for the kanji of 次に練習する漢字 (sheets/).
+  void practiceSheetsRequested(const QString& child, const QStringList& kanji);
 
  signals:
   // The results folder has been read and the child is shown.
@@ -115,6 +120,7 @@ class ProgressWindow : public QWidget {
   QListWidget* unreadableList_;
   QPushButton* pdfButton_;
   QPushButton* csvButton_;
+  QPushButton* sheetButton_;
 };
 
 // Opens the window for the teacher (non-modal; it closes itself away).

@@ -238,6 +238,17 @@ shot_09-progress() {
   snap "成績の推移 — さくら"
 }
 
+# The 練習プリント button with the sample registration loaded: the system's
+# print dialog, whose PDF choice offers さくら_練習プリント_<date>.pdf in the
+# home.
+shot_10-sheets() {
+  load_sample
+  press 150 40                 # 漢字設定 off again
+  press 1152 344               # 練習プリント
+  wait_window "印刷"
+  snap
+}
+
 # ---- running them -----------------------------------------------------------
 
 shots=("$@")

@@ -1,5 +1,7 @@
 #include "support/FakePlatform.h"
 
+#include <QPrinter>
+
 bool FakeDialogs::AskYesNo(const QString& text, const QString& title) {
   questions.push_back(text);
   questionTitles.push_back(title);
@@ -27,6 +29,15 @@ bool FakeDialogs::OpenFile(const QString& initialFolder, const QString& filter, 
   if (chosen.isEmpty()) return false;
   fileName = chosen;
   return true;
+}
+
+bool FakeDialogs::ChoosePrinter(QPrinter& printer) {
+  offeredPdfFiles.push_back(printer.outputFileName());
+  if (printAnswers.empty()) return false;
+  const PrintAnswer answer = printAnswers.front();
+  printAnswers.pop_front();
+  if (answer.accept && !answer.pdfFile.isEmpty()) printer.setOutputFileName(answer.pdfFile);
+  return answer.accept;
 }
 
 void FakePacer::ProcessMessages() {

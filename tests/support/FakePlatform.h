@@ -25,6 +25,17 @@ struct FakeDialogs : IDialogs {
   bool AskYesNo(const QString& text, const QString& title) override;
   Answer AskYesNoCancel(const QString& text, const QString& title) override;
   bool OpenFile(const QString& initialFolder, const QString& filter, QString& fileName) override;
+
+  // The print dialog: each answer accepts or cancels; an accepted one
+  // saves a PDF to `pdfFile`, or to the file the dialog offered when that
+  // is empty. Cancelled when no answer is left.
+  struct PrintAnswer {
+    bool accept = false;
+    QString pdfFile;
+  };
+  std::deque<PrintAnswer> printAnswers;
+  std::vector<QString> offeredPdfFiles;  // the PDF file each print dialog offered
+  bool ChoosePrinter(QPrinter& printer) override;
 };
 
 struct FakePacer : IPacer {
