@@ -2,6 +2,7 @@
 
 #include "progress/ProgressChart.h"
 #include "progress/core/ResultsLibrary.h"
+#include "platform/UiFont.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -38,7 +39,7 @@ class ReportPainter {
   }
 
   void SetFont(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    QFont font(JapaneseFontFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     painter_.setFont(font);
