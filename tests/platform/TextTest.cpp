@@ -54,7 +54,8 @@ const DecodeCase kDecodeCases[] = {
     {"lead byte after a pair", "\x81\x40\x81", {0x3000, 0xFFFD}},
     {"lead byte before a space", "\x81 a", {0xFFFD, u' ', u'a'}},
     {"lead byte before a line feed", "\x81\n", {0xFFFD, u'\n'}},
-    {"lead byte before 7F", "\x81\x7F", {0xFFFD, 0x001A}},  // 7F: Qt's swap, see Ansi.h
+    {"lead byte before 7F", "\x81\x7F", {0xFFFD, 0x007F}},
+    {"control codes are themselves", "\x1A\x1C\x7F", {0x001A, 0x001C, 0x007F}},
     {"byte 80", "a\x80" "b", {u'a', 0xFFFD, u'b'}},
     {"byte A0", "\xA0", {0xFFFD}},
     {"byte FD", "\xFD", {0xFFFD}},
@@ -81,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Decode, ::testing::ValuesIn(kDecodeCases),
                            return n;
                          });
 
+#ifdef Q_OS_WIN
+TEST(Cp932, LeftOutOnWindows_QtThereHasNoIcuConverterToCompareWith) {
+  GTEST_SKIP() << "Qt for Windows is built without ICU; Cp932Table checks every code against the committed table";
+}
+#else
 // The decoder is shared between calls for speed; whatever came before
 // (invalid text included), every two-byte code decodes as a fresh
 // converter decodes it, or to U+FFFD where that converter reports an error.
@@ -101,6 +107,7 @@ TEST(Cp932, EveryPairDecodesAsAFreshConverterDecodesIt) {
     }
   }
 }
+#endif
 
 TEST(Cp932, ControlCodesSurviveTheRoundTrip) {
   for (int b = 1; b < 0x80; ++b) {
