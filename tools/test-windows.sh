@@ -26,17 +26,24 @@ if [ ! -f "$locales/ja_JP.UTF-8/LC_CTYPE" ]; then
   mkdir -p "$locales"
   localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || [ -f "$locales/ja_JP.UTF-8/LC_CTYPE" ]
 fi
+# The Japanese runs have a wine prefix of their own: wine keeps the user's
+# locale in the prefix.
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+for prefix in wine wine-ja; do
+  [ -f "build-windows/$prefix/system.reg" ] ||
+    LOCPATH=$locales WINEPREFIX=$PWD/build-windows/$prefix \
+      LC_ALL=$([ $prefix = wine ] && echo C.UTF-8 || echo ja_JP.UTF-8) wineboot --init >/dev/null 2>&1
+done
 configure_windows_build \
-  -DKANJI_WINDOWS_JAPANESE_LOCALE="LC_ALL=ja_JP.UTF-8;LANG=ja_JP.UTF-8;LOCPATH=$locales" \
+  -DKANJI_WINDOWS_JAPANESE_LOCALE="LC_ALL=ja_JP.UTF-8;LANG=ja_JP.UTF-8;LOCPATH=$locales;WINEPREFIX=$PWD/build-windows/wine-ja" \
   -DKANJI_LINUX_PROGRAM="$PWD/build/kanjilesson"
 cmake --build build-windows -j "$(nproc)"
 
 # One wine server for the whole run: each test program then starts in a
 # fraction of a second instead of seconds.
-export WINEARCH=win64 WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=C.UTF-8
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-wineserver -p
-trap 'WINEPREFIX=$PWD/build-windows/wine wineserver -k 2>/dev/null || true' EXIT
+top=$PWD
+for prefix in wine wine-ja; do WINEPREFIX=$top/build-windows/$prefix wineserver -p; done
+trap 'for p in wine wine-ja; do WINEPREFIX=$top/build-windows/$p wineserver -k 2>/dev/null || true; done' EXIT
+export WINEPREFIX=$top/build-windows/wine
 cd build-windows
 ctest --output-on-failure -j "$(nproc)" --timeout 900
