@@ -56,7 +56,20 @@ mkdir -p "$stage/$portable/data" "$stage/$portable/結果"
 cp "$repo"/data/*.txt "$stage/$portable/data/"
 zip_file=$build/$portable.zip
 rm -f "$zip_file"
-(cd "$stage" && zip -qrX "$zip_file" "$portable")
+# Names stored as UTF-8 and marked so (general purpose bit 11), which
+# Windows' own unzip reads; folders as entries of their own, so that the
+# empty 結果 is there.
+python3 - "$stage" "$portable" "$zip_file" <<'PY'
+import os, sys, zipfile
+stage, top, out = sys.argv[1:4]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for folder, dirs, files in os.walk(os.path.join(stage, top)):
+        dirs.sort()
+        z.write(folder, os.path.relpath(folder, stage) + "/")
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            z.write(path, os.path.relpath(path, stage))
+PY
 echo "made $zip_file"
 
 # The installer: bin\ and share\kanjilesson\ under Program Files\kanjilesson.
@@ -77,9 +90,12 @@ rm -f "$msi_file"
 # WINDOWS_LANGUAGE; the database is then marked as code page 932, so that
 # the Japanese names read the same on any Windows.
 export WINDOWS_LANGUAGE=ja
-wixl -a x64 -D Win64=yes -D Version="$version" -D Icon="$repo/packaging/windows/kanjilesson.ico" \
-     -D BinSource="$installed/bin" -D DataSource="$installed/share/kanjilesson" -o "$msi_file" \
-     "$repo/packaging/windows/kanjilesson.wxs" "$stage/bin.wxs" "$stage/share.wxs"
+# wixl takes sources relative to the folder it runs in.
+cp "$repo/packaging/windows/kanjilesson.wxs" "$repo/packaging/windows/kanjilesson.ico" "$stage/"
+(cd "$stage" &&
+   wixl -a x64 -D Win64=yes -D Version="$version" -D Icon=kanjilesson.ico \
+        -D BinSource=installed/bin -D DataSource=installed/share/kanjilesson -o "$msi_file" \
+        kanjilesson.wxs bin.wxs share.wxs)
 printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$stage/_ForceCodepage.idt"
 msibuild "$msi_file" -i "$stage/_ForceCodepage.idt"
 echo "made $msi_file"

@@ -8,6 +8,7 @@
 #include "platform/TimeStamp.h"
 #include "support/FakePlatform.h"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <climits>
 #include <gtest/gtest.h>
@@ -195,6 +196,11 @@ const PieceCase kPieces[] = {
     {"表", false},     // its second byte is 0x5C, which is not a backslash
     {".", true},       {"..", true},    {"a/b", true},   {"a\\b", true},
     {"../x", true},    {"a\tb", true},  {"a\nb", true},
+#ifdef Q_OS_WIN
+    {"a:b", true},     // a stream of the file "a"
+#else
+    {"a:b", false},
+#endif
 };
 
 class NamePiece : public ::testing::TestWithParam<PieceCase> {};
@@ -252,14 +258,17 @@ TEST(ShownFileName, NamesAFileInsideTheHomeByItsPathThere) {
   SetProgramFolder(QStringLiteral("/tmp/home"));
   EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("traces/引.txt"));
   EXPECT_EQ(ShownFileName(ProgramPath("結果") + QStringLiteral("a.txt")), QStringLiteral("結果/a.txt"));
-  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home2/data/a.txt")), QStringLiteral("/tmp/home2/data/a.txt"));
-  EXPECT_EQ(ShownFileName(QStringLiteral("/media/usb/a.txt")), QStringLiteral("/media/usb/a.txt"));
+  // A file elsewhere by its full path, as the system writes paths ('\' on Windows).
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home2/data/a.txt")),
+            QDir::toNativeSeparators(QStringLiteral("/tmp/home2/data/a.txt")));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/media/usb/a.txt")), QDir::toNativeSeparators(QStringLiteral("/media/usb/a.txt")));
   EXPECT_EQ(EFOpenError(QStringLiteral("/tmp/home/traces/引.txt")).Message(),
             QStringLiteral("ファイル traces/引.txt を開けません。"));
   EXPECT_EQ(EFCreateError(QStringLiteral("/tmp/home/data/a_漢字書字_山_24-0305-1407.txt")).Message(),
             QStringLiteral("ファイル data/a_漢字書字_山_24-0305-1407.txt を作成できません。"));
   SetProgramFolder(QString());
-  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("/tmp/home/traces/引.txt"));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")),
+            QDir::toNativeSeparators(QStringLiteral("/tmp/home/traces/引.txt")));
 }
 
 TEST(NamePiece, RefusalRaisesTheErrorOfTheFileUse) {

@@ -2,7 +2,7 @@
 # The program from the portable zip under wine on a virtual screen, driven
 # through its buttons as a teacher drives it (xdotool, the same steps as on
 # Linux): the window opens; a registration of 休 for さくら is made with
-# 直接入力, 設定⇒, 確定, 児名 and 一括記録; it is read back with
+# 直接入力, 設定⇒, 読み, 確定, 児名 and 一括記録; it is read back with
 # 登録情報の読込 through the open-file dialog; a lesson of 漢字⇒⇒読み is
 # scored and kept and 結果の記録 writes its results file. With the Linux
 # build of the program given, the same steps run on it too, and the
@@ -59,21 +59,39 @@ stop_program() {
 # Presses at a design position of the window (its client area fills the
 # screen from 0, 0 on both systems: no window manager).
 press() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-$pause}"; }
-type_text() { xdotool type --delay 120 "$1"; sleep "$pause"; }
+# Text goes in through the clipboard and Ctrl+V: wine takes no kanji from
+# xdotool's typing.
+type_text() {
+  printf %s "$1" | xclip -selection clipboard
+  sleep 0.3
+  xdotool key ctrl+v
+  sleep "$pause"
+}
 key() { xdotool key "$1"; sleep "$pause"; }
 snap() { import -window root "$shots/$label-$1.png"; }
 
-# One teacher's session on a home folder: registration, read back, lesson.
-session() {
-  local home=$1
+# Starts the program ($start_command, in its home folder) and waits for
+# its window.
+start_program() {
+  (cd "$home" && exec "${start_command[@]}") >>"$shots/$label.log" 2>&1 &
+  pid=$!
   wait_window "Form1"
-  sleep $((pause * 4))
+  sleep 3
+}
+
+# One teacher's session on a home folder: a registration made and saved;
+# the program closed and started again; the registration read back and a
+# lesson given with it.
+session() {
+  start_program
   snap 1-opened
   press 150 40                   # 漢字設定
   press 739 46                   # 直接入力
   type_text "休"
   press 722 79                   # 設定⇒
-  press 786 78                   # 休 in 確定漢字 (its reading and segments from the dictionary)
+  press 786 78                   # 休 in 確定漢字 (its segments from the dictionary)
+  press 1033 26                  # 読み
+  type_text "やすむ"
   press 723 106                  # 確定
   press 595 131                  # 児名
   type_text "さくら"
@@ -81,17 +99,19 @@ session() {
   snap 2-registered
   registration=$(cd "$home/data" && ls | grep -v "^$(basename "$sample")\$" | head -1)
   [ -n "$registration" ] || { echo "$label: 一括記録 wrote no registration" >&2; return 1; }
-  press 150 40                   # 漢字設定 off, and on again: a fresh editor
-  press 150 40
+  stop_program
+
+  start_program
+  press 150 40                   # 漢字設定
   press 417 132 3                # 登録情報の読込: the open-file dialog, in data
   type_text "$registration"
   key Return
-  sleep $((pause * 2))
+  sleep 2
   snap 3-read-back
   press 150 40                   # 漢字設定 off
   press 66 245                   # 漢字⇒⇒読み
-  local scores=(35 95 35)        # 正答, WA, NR in turn
-  local rows=(532 532 564)
+  local scores=(35 95)           # 正答, then WA
+  local rows=(532 532)
   for i in 0 1; do
     press 64 83 2                # はじめ！: the next question
     press "${scores[$i]}" "${rows[$i]}"
@@ -102,6 +122,7 @@ session() {
   press 180 496 2                # 結果の記録
   snap 5-recorded
   key Return                     # 結果を記録しました
+  stop_program
 }
 
 sample=$(ls "$repo"/data/*.txt | head -1)
@@ -111,12 +132,12 @@ results() { ls "$1/結果" | grep '\.txt$' || true; }
 # --- Windows: the program from the zip, as unzipped on a school PC.
 label=windows
 pause=1
+rm -f "$shots"/*
 unzip -q "$build/kanjilesson-$version-windows-x64.zip" -d "$work/windows"
 windows_home=$work/windows/kanjilesson-$version-windows-x64
-(cd "$windows_home" && exec wine kanjilesson.exe) >"$shots/windows.log" 2>&1 &
-pid=$!
-session "$windows_home" || failed=1
-stop_program
+home=$windows_home
+start_command=(wine kanjilesson.exe)
+session || failed=1
 wineserver -k 2>/dev/null || true
 windows_registration=$registration
 windows_results=$(results "$windows_home")
@@ -132,10 +153,9 @@ if [ -n "$linux_program" ]; then
   cp "$linux_program" "$linux_home/kanjilesson"
   ln -s "$repo/traces" "$linux_home/traces"
   cp "$sample" "$linux_home/data/"
-  (cd "$linux_home" && exec env HOME="$work" QT_QPA_PLATFORM=xcb ./kanjilesson) >"$shots/linux.log" 2>&1 &
-  pid=$!
-  session "$linux_home" || failed=1
-  stop_program
+  home=$linux_home
+  start_command=(env HOME="$work" QT_QPA_PLATFORM=xcb ./kanjilesson)
+  session || failed=1
   linux_results=$(results "$linux_home")
   echo "linux: registration data/$registration, results 結果/$linux_results"
   compare() {  # compare WHAT WINDOWS_FILE LINUX_FILE
