@@ -4,8 +4,7 @@
 # 漢字の読み書き starts the program, whose first start makes
 # Documents\漢字の読み書き with data (the sample registration) and 結果; an
 # uninstall removes the program and the shortcut and leaves the teacher's
-# files. The program is started with KANJILESSON_QUIT_WHEN_SHOWN, so it
-# ends after its first paint.
+# files.
 #   bash tools/windows/msi-check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -32,7 +31,14 @@ wine msiexec /i "$(winepath -w "$msi")" /qn
 wineserver -w
 drive=$WINEPREFIX/drive_c
 program="$drive/Program Files/kanjilesson"
+# Windows puts a per-machine shortcut in the Start menu of all users;
+# wine 8 puts it in the installing user's.
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
+user_menu=$(find "$drive/users" -path "*/Start Menu/Programs" -type d | head -1)
+if [ ! -f "$menu/漢字の読み書き.lnk" ] && [ -f "$user_menu/漢字の読み書き.lnk" ]; then
+  echo "(the shortcut is in the user's Start menu, as wine places per-machine shortcuts)"
+  menu=$user_menu
+fi
 sample=$(basename "$(ls "$(dirname "$0")"/../../data/*.txt | head -1)")
 check "the program is in Program Files" test -f "$program/bin/kanjilesson.exe"
 check "Qt and its Windows platform plugin beside it" \
@@ -43,8 +49,22 @@ check "the Start-menu shortcut 漢字の読み書き" test -f "$menu/漢字の�
 
 echo "== the shortcut started"
 documents=$(winepath -u "$(wine cmd /c echo %USERPROFILE% | tr -d '\r')")/Documents
-KANJILESSON_QUIT_WHEN_SHOWN=1 timeout 180 wine start /wait "$(winepath -w "$menu/漢字の読み書き.lnk")" ||
-  { echo "FAILED: the program did not start and end from its shortcut"; failed=1; }
+teacher="$documents/漢字の読み書き"
+# The shortcut as Explorer opens it; the program stays open, so the check
+# waits for its window and its first start's folders, then ends it.
+wine start /unix "$menu/漢字の読み書き.lnk"
+opened=false
+for _ in $(seq 240); do
+  if xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1 && [ -d "$teacher/結果" ]; then
+    opened=true
+    break
+  fi
+  sleep 0.5
+done
+check "the shortcut opens the program's window" $opened
+sleep 2
+import -window root "$build/msi-started.png" 2>/dev/null || true
+wineserver -k
 teacher="$documents/漢字の読み書き"
 check "Documents\\漢字の読み書き\\data with the sample" test -f "$teacher/data/$sample"
 check "Documents\\漢字の読み書き\\結果" test -d "$teacher/結果"
