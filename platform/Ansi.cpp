@@ -28,10 +28,21 @@ bool HasSoundShape(const AnsiString& text) {
 QByteArrayView Bytes(const AnsiString& text, size_t from, size_t length) {
   return QByteArrayView(text.data() + from, qsizetype(length));
 }
+
+// The code of a text only where it reads back as that text: no one-way
+// mappings (a table may give a private-use character the code of another,
+// or drop a character).
+std::optional<AnsiString> Encode(QStringView text) {
+  auto bytes = cp932::Encode(text);
+  if (!bytes) return std::nullopt;
+  const auto back = cp932::Decode(QByteArrayView(bytes->data(), qsizetype(bytes->size())));
+  if (!back || *back != text) return std::nullopt;
+  return bytes;
+}
 }  // namespace
 
 AnsiString ToAnsi(const QString& text) {
-  if (auto whole = cp932::Encode(text)) return *whole;
+  if (auto whole = Encode(text)) return *whole;
   // Some character has no code: encode one code point at a time, so that
   // each such character (a surrogate pair included) becomes a single '?'.
   AnsiString out;
@@ -40,7 +51,7 @@ AnsiString ToAnsi(const QString& text) {
         text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
     if (text[i].unicode() < 0x80) {
       out += char(text[i].unicode());  // ASCII is its own code
-    } else if (auto piece = cp932::Encode(QStringView(text).mid(i, length)); piece && !piece->empty()) {
+    } else if (auto piece = Encode(QStringView(text).mid(i, length)); piece && !piece->empty()) {
       out += *piece;
     } else {
       out += '?';

@@ -21,7 +21,8 @@ std::optional<QString> Decode(QByteArrayView bytes);
 
 // Encodes; nothing when a character has no code of its own in the table
 // (no best-fit substitutes), or is one of the characters some tables give
-// to the bytes that the program reads as invalid.
+// to the bytes that the program reads as invalid. (Ansi.cpp also takes a
+// code only where it decodes back to the same text.)
 std::optional<std::string> Encode(QStringView text);
 
 }  // namespace cp932

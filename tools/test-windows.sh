@@ -42,7 +42,13 @@ cmake --build build-windows -j "$(nproc)"
 # One wine server for the whole run: each test program then starts in a
 # fraction of a second instead of seconds.
 top=$PWD
-for prefix in wine wine-ja; do WINEPREFIX=$top/build-windows/$prefix wineserver -p; done
+# Wine's own background programs (services.exe, ...) start with the first
+# program of a prefix and keep its standard output open: started here, they
+# hold /dev/null, not the pipe CTest reads a test program's output from.
+for prefix in wine wine-ja; do
+  WINEPREFIX=$top/build-windows/$prefix wineserver -p
+  WINEPREFIX=$top/build-windows/$prefix LOCPATH=$locales wine cmd /c exit >/dev/null 2>&1 </dev/null
+done
 trap 'for p in wine wine-ja; do WINEPREFIX=$top/build-windows/$p wineserver -k 2>/dev/null || true; done' EXIT
 export WINEPREFIX=$top/build-windows/wine
 cd build-windows

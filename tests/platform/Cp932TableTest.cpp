@@ -77,13 +77,14 @@ TEST(Cp932Table, EveryCharacterWithACodeEncodesToACodeOfIt) {
 }
 
 // No best-fit substitutes: a character without a code of its own becomes
-// '?', never a look-alike (U+301C is not ～, U+00A5 is not '\').
+// '?', never a look-alike (U+301C is not ～, U+00A5 is not '\'), nor the
+// code of another character (ICU gives private-use U+F86F the code of ∑).
 TEST(Cp932Table, EveryOtherCharacterBecomesAQuestionMark) {
   ASSERT_FALSE(Cp932().codes.empty());
   for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates
     if (Cp932().characters.contains(c)) continue;
-    ASSERT_EQ(ToAnsi(QString::fromUcs4(&c, 1)), "?") << std::hex << uint(c);
+    ASSERT_EQ(ToAnsi(QString(QChar(char16_t(c)))), "?") << std::hex << uint(c);
   }
 }
 
