@@ -10,9 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/windows-common.sh
-bash tools/packages.sh "${windows_packages[@]}"
-find_windows_qt
-find_windows_gtest
+prepare_windows_build
 
 # The Linux program the Windows one is compared with.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

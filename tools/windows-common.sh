@@ -65,6 +65,13 @@ find_windows_gtest() {
   touch "$windows_gtest/.complete"
 }
 
+# What every Windows script needs first: the packages, Qt and GoogleTest.
+prepare_windows_build() {
+  bash tools/packages.sh "${windows_packages[@]}"
+  find_windows_qt
+  find_windows_gtest
+}
+
 # Configures build-windows/ for the cross-build (programs and tests).
 configure_windows_build() {
   cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \

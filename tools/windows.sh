@@ -8,9 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/windows-common.sh
-bash tools/packages.sh "${windows_packages[@]}"
-find_windows_qt
-find_windows_gtest
+prepare_windows_build
 configure_windows_build
 cmake --build build-windows -j "$(nproc)" --target kanjilesson kanjicheck
 bash tools/windows-package.sh build-windows "$windows_qt"

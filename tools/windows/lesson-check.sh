@@ -32,21 +32,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
-# The id of a visible window with this title (xdotool's own name search
-# does not match Japanese titles), or nothing.
-window_id() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+source "$repo/tools/xwindows.sh"
 wait_window() {
-  for _ in $(seq 600); do
-    window_id "$1" >/dev/null && return 0
-    sleep 0.2
-  done
-  echo "no window named $1 after 120 s" >&2
+  wait_for_window "$1" 120 && return 0
   import -window root "$shots/$label-no-window.png"
   return 1
 }
