@@ -65,7 +65,7 @@ build=$work/build
 features=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_system_textmarkdownreader=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_sqlite=OFF
+  -DFEATURE_system_textmarkdownreader=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_icu=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF
   -DFEATURE_pkg_config=OFF -DFEATURE_concurrent=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
