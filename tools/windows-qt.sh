@@ -34,11 +34,13 @@ sudo=""
 # of each Debian source list makes the same archive's sources reachable.
 if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
   echo "Adding deb-src entries for Debian's archive"
+  ours=/etc/apt/sources.list.d/kanjilesson-deb-src.sources
   for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && grep -q '^Types:.*\bdeb\b' "$list" && grep -q 'debian' "$list" || continue
+    [ -f "$list" ] && [ "$list" != "$ours" ] && grep -qE '^Types:(.* )?deb( |$)' "$list" &&
+      grep -q 'debian' "$list" || continue
     sed -E 's/^Types:.*/Types: deb-src/' "$list"
     echo
-  done | $sudo tee /etc/apt/sources.list.d/kanjilesson-deb-src.sources >/dev/null
+  done | $sudo tee "$ours" >/dev/null
   if [ -f /etc/apt/sources.list ]; then
     sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' /etc/apt/sources.list |
       $sudo tee /etc/apt/sources.list.d/kanjilesson-deb-src.list >/dev/null
