@@ -2,19 +2,9 @@
 // fonts, places and sizes, and which event of each runs which handler.
 #include "app/TForm1.h"
 #include "platform/Guard.h"
+#include "platform/UiFont.h"
 
 namespace {
-
-QFont PixelFont(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  // A bold caption is the regular face emboldened. The bold face is a
-  // second 20 MB font file, and opening it alone cost start-up about 5 ms
-  // (a tenth of all the program adds to a bare window) for two captions.
-  if (bold) font.setStyleName(QStringLiteral("Regular"));
-  return font;
-}
 
 template <class T>
 T* Place(T* control, int left, int top, int width = -1, int height = -1) {

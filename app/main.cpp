@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/QtSeams.h"
 #include "platform/Translations.h"
+#include "platform/UiFont.h"
 #include "recovery/ResultsKeeper.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
   // The Japanese font for everything, the dialogs included, so that no
   // other font is ever loaded for a control.
   QFont font = QApplication::font();
-  font.setFamily(QStringLiteral("Noto Sans CJK JP"));
+  font.setFamily(JapaneseFontFamily());
   QApplication::setFont(font);
 
   QtDialogs qtDialogs;

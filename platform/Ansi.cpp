@@ -1,32 +1,6 @@
 #include "platform/Ansi.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-namespace {
-constexpr const char* kCodePage = "windows-31j";
-}
-
-AnsiString ToAnsi(const QString& text) {
-  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-  QByteArray bytes = encoder.encode(text);
-  if (!encoder.hasError()) return AnsiString(bytes.constData(), size_t(bytes.size()));
-  // Qt marks an unmappable character with FC FC; redo it one code point at
-  // a time so that each such character becomes a single '?'.
-  AnsiString out;
-  for (qsizetype i = 0; i < text.size();) {
-    const qsizetype length =
-        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-    QStringEncoder one(kCodePage, QStringConverter::Flag::Stateless);
-    const QByteArray piece = one.encode(text.mid(i, length));
-    if (one.hasError() || piece.isEmpty())
-      out += '?';
-    else
-      out.append(piece.constData(), size_t(piece.size()));
-    i += length;
-  }
-  return out;
-}
+#include "platform/CodePage932.h"
 
 namespace {
 // The shape of CP932 text (not its table): a lead byte starts a two-byte
@@ -50,36 +24,64 @@ bool HasSoundShape(const AnsiString& text) {
   }
   return true;
 }
+
+QByteArrayView Bytes(const AnsiString& text, size_t from, size_t length) {
+  return QByteArrayView(text.data() + from, qsizetype(length));
+}
+
+// The code of a text only where it reads back as that text: no one-way
+// mappings (a table may give a private-use character the code of another,
+// or drop a character).
+std::optional<AnsiString> Encode(QStringView text) {
+  auto bytes = cp932::Encode(text);
+  if (!bytes) return std::nullopt;
+  const auto back = cp932::Decode(QByteArrayView(bytes->data(), qsizetype(bytes->size())));
+  if (!back || *back != text) return std::nullopt;
+  return bytes;
+}
 }  // namespace
 
-QString FromAnsi(const AnsiString& text) {
-  // One decoder serves every call (start-up converts over a thousand
-  // kanji): opening the code page costs more than decoding a short text.
-  // Qt's decoder reports errors only on its first use, so the shared one
-  // is trusted only for text of sound shape whose result shows no sign of
-  // an error (U+FFFD, or U+001A, which is also what a valid 7F becomes).
-  thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-  if (HasSoundShape(text)) {
-    decoder.resetState();
-    const QString whole = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
-    if (!whole.contains(QChar(QChar::ReplacementCharacter)) && !whole.contains(QChar(0x1A))) return whole;
-    decoder = QStringDecoder(kCodePage, QStringConverter::Flag::Stateless);
+AnsiString ToAnsi(const QString& text) {
+  if (auto whole = Encode(text)) return *whole;
+  // Some character has no code: encode one code point at a time, so that
+  // each such character (a surrogate pair included) becomes a single '?'.
+  AnsiString out;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    if (text[i].unicode() < 0x80) {
+      out += char(text[i].unicode());  // ASCII is its own code
+    } else if (auto piece = Encode(QStringView(text).mid(i, length)); piece && !piece->empty()) {
+      out += *piece;
+    } else {
+      out += '?';
+    }
+    i += length;
   }
-  // Qt drops a lead byte at the very end without a trace and turns some
-  // invalid bytes into U+001A: decode one character at a time, each with a
-  // fresh decoder whose error report holds, so that each invalid character
-  // shows as one U+FFFD.
+  return out;
+}
+
+QString FromAnsi(const AnsiString& text) {
+  if (HasSoundShape(text))
+    if (auto whole = cp932::Decode(Bytes(text, 0, text.size()))) return *whole;
+  // Invalid input, or text the table does not take whole: one character at
+  // a time, so that each invalid character shows as one U+FFFD. A lead
+  // byte whose next byte cannot follow it is invalid alone, and that next
+  // byte is read on its own.
   QString out;
   for (size_t i = 0; i < text.size();) {
-    const bool pair = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
-                      IsTrailByte(static_cast<unsigned char>(text[i + 1]));
+    const auto b = static_cast<unsigned char>(text[i]);
+    const bool pair = IsLeadByte(b) && i + 1 < text.size() && IsTrailByte(static_cast<unsigned char>(text[i + 1]));
     const size_t length = pair ? 2 : 1;
-    QStringDecoder one(kCodePage, QStringConverter::Flag::Stateless);
-    const QString piece = one.decode(QByteArrayView(text.data() + i, qsizetype(length)));
-    if (one.hasError() || piece.isEmpty())
+    if (b < 0x80) {
+      out += QChar(b);  // ASCII, the control codes included, is itself
+    } else if (IsInvalidSingleByte(b) || (IsLeadByte(b) && !pair)) {
       out += QChar(QChar::ReplacementCharacter);
-    else
-      out += piece;
+    } else if (auto piece = cp932::Decode(Bytes(text, i, length)); piece && !piece->isEmpty()) {
+      out += *piece;
+    } else {
+      out += QChar(QChar::ReplacementCharacter);
+    }
     i += length;
   }
   return out;

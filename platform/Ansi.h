@@ -13,9 +13,9 @@ AnsiString ToAnsi(const QString& text);
 // CP932 -> Unicode. Each invalid character becomes one U+FFFD: a pair
 // with no character, a byte that starts none (80, A0, FD-FF), a lead byte
 // whose next byte cannot follow it (that byte is then read on its own) and
-// a lead byte at the very end. Qt's table swaps three control codes
-// against Windows (1A -> U+001C, 1C -> U+007F, 7F -> U+001A); ToAnsi swaps
-// them back, so the bytes survive a round trip.
+// a lead byte at the very end. Bytes 00-7F are the characters U+0000-
+// U+007F, the control codes included, as in Windows' own table. The same
+// on Linux and on Windows (platform/CodePage932.h).
 QString FromAnsi(const AnsiString& text);
 // A UTF-8 literal from the source code as CP932 bytes: Ansi("画数").
 AnsiString Ansi(const char* utf8);

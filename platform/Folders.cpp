@@ -58,7 +58,14 @@ QString ShownFileName(const QString& path) {
 
 namespace {
 
-bool IsPathCharacter(QChar c) { return c == '/' || c == '\\'; }
+bool IsPathCharacter(QChar c) {
+#ifdef Q_OS_WIN
+  // On Windows' disks "a:b" names a hidden stream "b" of the file "a": the
+  // bytes would go there, out of sight, under a name nobody looks for.
+  if (c == ':') return true;
+#endif
+  return c == '/' || c == '\\';
+}
 bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
 
 bool IsUnsafeName(const QString& text) {

@@ -39,7 +39,8 @@ QString ProgramPath(const char* folderUtf8);
 QString ShownFileName(const QString& path);
 
 // True when the piece could move a path: it holds '/', '\', a control
-// character, or is "." or "..".
+// character (on Windows also ':', which names a stream of a file), or is
+// "." or "..".
 bool IsUnsafeNamePiece(const AnsiString& piece);
 
 // A file-name piece from outside the program (typed or loaded text), with

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #endif
 
@@ -33,10 +35,16 @@ namespace {
 // this kind of file (EINVAL) has nothing to report; any other failure means
 // the bytes may never reach the disk.
 bool SyncToDisk(QSaveFile& file) {
+#ifdef Q_OS_WIN
+  // The C runtime's file number of Qt's handle; _commit is FlushFileBuffers
+  // on that handle, which returns once the bytes are on the disk.
+  return ::_commit(file.handle()) == 0;
+#else
   int result;
   do result = ::fsync(file.handle());
   while (result != 0 && errno == EINTR);
   return result == 0 || errno == EINVAL;
+#endif
 }
 
 // Forces the rename itself onto the disk: until the folder is synced a

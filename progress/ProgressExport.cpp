@@ -1,6 +1,7 @@
 #include "progress/ProgressExport.h"
 
 #include "progress/ProgressChart.h"
+#include "platform/UiFont.h"
 #include "progress/core/ProgressTableModel.h"
 
 #include <QPageLayout>
@@ -48,7 +49,7 @@ class ReportPainter {
   }
 
   void SetFont(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    QFont font(JapaneseFontFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     painter_.setFont(font);

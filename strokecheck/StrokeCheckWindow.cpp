@@ -1,6 +1,7 @@
 #include "strokecheck/StrokeCheckWindow.h"
 
 #include "app/TForm1.h"
+#include "platform/UiFont.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -173,7 +174,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
     : QWidget(&form, Qt::Window), form_(form) {
   setWindowTitle(QStringLiteral("書字チェック"));
   setObjectName(QStringLiteral("StrokeCheckWindow"));
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  QFont font(JapaneseFontFamily());
   font.setPixelSize(15);
   setFont(font);
 

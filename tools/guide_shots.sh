@@ -45,22 +45,10 @@ start_program() {
   sleep 1
 }
 stop_program() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; }
-# The id of a visible window with this title (xdotool's own name search
-# does not match Japanese titles), or nothing.
-window_id() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+source "$repo/tools/xwindows.sh"
 # Waits for a window with this title to be on screen.
 wait_window() {
-  for _ in $(seq 100); do
-    window_id "$1" >/dev/null && return 0
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
+  wait_for_window "$1" 10 && return 0
   import -window root "$out/failed-$current.png"
   return 1
 }

@@ -2,6 +2,7 @@
 // and the window-level switches.
 #include "app/TForm1.h"
 #include "app/core/HelpMemo.h"
+#include "platform/UiFont.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -114,10 +115,13 @@ int DarkPixels(const QFont& font, const QString& caption) {
 TEST_F(MainWindow, BoldCaptionsAreTheRegularFaceEmboldened) {
   for (QPushButton* button : {static_cast<QPushButton*>(form.BitBtn10), static_cast<QPushButton*>(form.BitBtn2)}) {
     const QFontInfo shown(button->font());
-    EXPECT_EQ(shown.family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(shown.family(), JapaneseFontFamily());
     EXPECT_TRUE(shown.bold());
+#ifndef Q_OS_WIN
     // The one face every other control uses: the bold font file stays closed.
+    // (Windows opens its UI fonts' bold faces itself.)
     EXPECT_EQ(shown.styleName(), QStringLiteral("Regular"));
+#endif
     QFont regular = button->font();
     regular.setBold(false);
     EXPECT_GT(DarkPixels(button->font(), QStringLiteral("はじめ！")),

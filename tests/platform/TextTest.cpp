@@ -8,6 +8,7 @@
 #include "platform/TimeStamp.h"
 #include "support/FakePlatform.h"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <climits>
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ const DecodeCase kDecodeCases[] = {
     {"lead byte after a pair", "\x81\x40\x81", {0x3000, 0xFFFD}},
     {"lead byte before a space", "\x81 a", {0xFFFD, u' ', u'a'}},
     {"lead byte before a line feed", "\x81\n", {0xFFFD, u'\n'}},
-    {"lead byte before 7F", "\x81\x7F", {0xFFFD, 0x001A}},  // 7F: Qt's swap, see Ansi.h
+    {"lead byte before 7F", "\x81\x7F", {0xFFFD, 0x007F}},
+    {"control codes are themselves", "\x1A\x1C\x7F", {0x001A, 0x001C, 0x007F}},
     {"byte 80", "a\x80" "b", {u'a', 0xFFFD, u'b'}},
     {"byte A0", "\xA0", {0xFFFD}},
     {"byte FD", "\xFD", {0xFFFD}},
@@ -81,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Decode, ::testing::ValuesIn(kDecodeCases),
                            return n;
                          });
 
+#ifdef Q_OS_WIN
+TEST(Cp932, LeftOutOnWindows_QtThereHasNoIcuConverterToCompareWith) {
+  GTEST_SKIP() << "Qt for Windows is built without ICU; Cp932Table checks every code against the committed table";
+}
+#else
 // The decoder is shared between calls for speed; whatever came before
 // (invalid text included), every two-byte code decodes as a fresh
 // converter decodes it, or to U+FFFD where that converter reports an error.
@@ -101,6 +108,7 @@ TEST(Cp932, EveryPairDecodesAsAFreshConverterDecodesIt) {
     }
   }
 }
+#endif
 
 TEST(Cp932, ControlCodesSurviveTheRoundTrip) {
   for (int b = 1; b < 0x80; ++b) {
@@ -188,6 +196,11 @@ const PieceCase kPieces[] = {
     {"表", false},     // its second byte is 0x5C, which is not a backslash
     {".", true},       {"..", true},    {"a/b", true},   {"a\\b", true},
     {"../x", true},    {"a\tb", true},  {"a\nb", true},
+#ifdef Q_OS_WIN
+    {"a:b", true},     // a stream of the file "a"
+#else
+    {"a:b", false},
+#endif
 };
 
 class NamePiece : public ::testing::TestWithParam<PieceCase> {};
@@ -245,14 +258,17 @@ TEST(ShownFileName, NamesAFileInsideTheHomeByItsPathThere) {
   SetProgramFolder(QStringLiteral("/tmp/home"));
   EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("traces/引.txt"));
   EXPECT_EQ(ShownFileName(ProgramPath("結果") + QStringLiteral("a.txt")), QStringLiteral("結果/a.txt"));
-  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home2/data/a.txt")), QStringLiteral("/tmp/home2/data/a.txt"));
-  EXPECT_EQ(ShownFileName(QStringLiteral("/media/usb/a.txt")), QStringLiteral("/media/usb/a.txt"));
+  // A file elsewhere by its full path, as the system writes paths ('\' on Windows).
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home2/data/a.txt")),
+            QDir::toNativeSeparators(QStringLiteral("/tmp/home2/data/a.txt")));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/media/usb/a.txt")), QDir::toNativeSeparators(QStringLiteral("/media/usb/a.txt")));
   EXPECT_EQ(EFOpenError(QStringLiteral("/tmp/home/traces/引.txt")).Message(),
             QStringLiteral("ファイル traces/引.txt を開けません。"));
   EXPECT_EQ(EFCreateError(QStringLiteral("/tmp/home/data/a_漢字書字_山_24-0305-1407.txt")).Message(),
             QStringLiteral("ファイル data/a_漢字書字_山_24-0305-1407.txt を作成できません。"));
   SetProgramFolder(QString());
-  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")), QStringLiteral("/tmp/home/traces/引.txt"));
+  EXPECT_EQ(ShownFileName(QStringLiteral("/tmp/home/traces/引.txt")),
+            QDir::toNativeSeparators(QStringLiteral("/tmp/home/traces/引.txt")));
 }
 
 TEST(NamePiece, RefusalRaisesTheErrorOfTheFileUse) {

@@ -184,7 +184,7 @@ std::vector<DamagedCase> DamagedCases() {
       {"a stroke trace file", FileOf({"画数", "1", "点数", "2", "10", "20", "13", "24"}), "3行目「点数」が数ではありません"},
       {"a registration file", FileOf({"さくら", "1", "休", "やすむ", "2", "2,6", "にんべん,き"}),
        "3行目「休」が数ではありません"},
-      {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "2行目「\x1c」が数ではありません"},  // CP932 maps 1A to U+001C
+      {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "2行目「\x1a」が数ではありません"},  // the control code 1A as itself
       {"a long line quoted short", FileOf({"さくら", "あいうえおかきくけこさしすせそたちつてとなにぬねの"}),
        "2行目「あいうえおかきくけこさしすせそたちつてと…」が数ではありません"},
   };

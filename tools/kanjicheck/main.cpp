@@ -10,6 +10,10 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 using namespace strokecheck;
 
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
     }
   }
   const QByteArray json = toJson(checkWriting(model, written));
+#ifdef Q_OS_WIN
+  // The same bytes as on Linux: no CR before each LF from text mode.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
   return 0;
 }

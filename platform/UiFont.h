@@ -1,0 +1,11 @@
+#pragma once
+// The Japanese font of every control, window and report.
+#include <QFont>
+#include <QString>
+
+// Noto Sans CJK JP on Linux; on Windows the first installed of Yu Gothic
+// UI, Meiryo UI and MS UI Gothic (platform/FontChoice.h). Chosen once.
+QString JapaneseFontFamily();
+
+// The Japanese font at a pixel size, as the window's design gives sizes.
+QFont PixelFont(int pixels, bool bold = false);
