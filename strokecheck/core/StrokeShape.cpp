@@ -1,0 +1,45 @@
+#include "strokecheck/core/StrokeShape.h"
+
+#include "strokecheck/core/Thresholds.h"
+#include "strokecheck/core/WritingFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokecheck {
+
+using namespace limits;
+
+namespace {
+
+Point middleOf(const Polyline& samples) {
+  Point sum;
+  for (Point p : samples) sum = sum + p;
+  return (1.0 / double(std::max<size_t>(samples.size(), 1))) * sum;
+}
+
+}  // namespace
+
+FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
+  FormComparison result;
+  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  if (n == 0) return result;
+  const double modelSize = boundsOf(modelSamples).size();
+  const double writtenSize = boundsOf(writtenSamples).size();
+  const double floor = kShapeLeastSize / 2;
+  result.sizeRatio = std::max(writtenSize, floor) / std::max(modelSize, floor);
+  // The written stroke brought to the model's size, about its middle; a
+  // stroke of no size stays a point.
+  const double scale = writtenSize > 0 ? std::clamp(modelSize / writtenSize, 1 / kShapeSizeFactor, kShapeSizeFactor) : 1.0;
+  const Point writtenMiddle = middleOf(writtenSamples);
+  const Point modelMiddle = middleOf(modelSamples);
+  double sum = 0;
+  for (size_t i = 0; i < n; ++i)
+    sum += distance(scale * (writtenSamples[i] - writtenMiddle), modelSamples[i] - modelMiddle);
+  result.share = sum / double(n) / std::max(modelSize, kShapeLeastSize);
+  result.different = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
+                     result.sizeRatio < 1 / kShapeSizeFactor;
+  return result;
+}
+
+}  // namespace strokecheck

@@ -1,0 +1,20 @@
+#pragma once
+// A stroke's own form, apart from where it lies and how large it is: a
+// child's stroke a little moved, larger or turned is still the same kind of
+// stroke; a bend where the model is straight, a hook where there is none or
+// a dot for a line is not.
+#include "strokecheck/core/StrokeGeometry.h"
+
+namespace strokecheck {
+
+struct FormComparison {
+  double share = 0;        // mean distance of the forms, as a share of the model stroke's size
+  double sizeRatio = 1;    // written size / model size, both at least half the least size
+  bool different = false;  // another kind of stroke
+};
+
+// Compares two curves resampled to the same count, in the same direction
+// (the written one already turned to run like the model's).
+FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples);
+
+}  // namespace strokecheck
