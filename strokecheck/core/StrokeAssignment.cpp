@@ -67,8 +67,8 @@ const Polyline& ModelShapes::run(int first, int count) const {
   return runs.emplace(key, resample(path, kSamplesPerStroke * count)).first->second;
 }
 
-Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written)
-    : shapes_(model), written_(written) {
+Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar)
+    : shapes_(model), written_(written), soFar_(soFar) {
   const int n = int(written.size());
   const int m = modelCount();
   for (const auto& stroke : written) {
@@ -123,8 +123,9 @@ const SplitFit& Matcher::split(int w, int s) {
     // is a stroke of its own.
     if (fit.distance >= std::min(single(w, s).best(), single(w + 1, s).best())) fit.distance = kImpossible;
     if (fit.distance >= kSplitDistance) fit.distance = kImpossible;
-    const double again = std::max(single(w, s).best(), single(w + 1, s).best());
-    if (again < kGoneOverTwiceDistance && again < fit.distance) {
+    // Gone over twice: each of the two on the whole stroke.
+    const double again = (single(w, s).best() + single(w + 1, s).best()) / 2;
+    if (std::max(single(w, s).best(), single(w + 1, s).best()) < kGoneOverTwiceDistance && again < fit.distance) {
       fit.distance = again;
       fit.goneOverTwice = true;
     }
@@ -171,19 +172,24 @@ double Matcher::price(const std::vector<Unit>& units) {
   const int n = writtenCount();
   const int m = modelCount();
   const auto writers = writersOf(units, m);
+  int reached = 0;  // model strokes up to the last one with a writer
+  for (int s = 0; s < m; ++s)
+    if (!writers[size_t(s)].empty()) reached = s + 1;
   double total = 0;
   for (int s = 0; s < m; ++s) {
     const auto& by = writers[size_t(s)];
     if (by.empty()) {
-      total += kMissingPrice;
+      if (!soFar_) total += kMissingPrice;
+      else if (s < reached) total += kSkipPrice;
     } else if (by.size() == 2) {
       // Only two successive single strokes may share a model stroke.
       if (by[1] != by[0] + 1 || units[size_t(by[0])].models.size() != 1 ||
           units[size_t(by[1])].models.size() != 1)
         return kImpossible;
+      // Both written strokes are priced, as two strokes assigned are.
       const double d = split(by[0], s).distance;
       if (d >= kImpossible) return kImpossible;
-      total += d;
+      total += 2 * d;
     } else if (by.size() > 2) {
       return kImpossible;
     }
@@ -191,7 +197,7 @@ double Matcher::price(const std::vector<Unit>& units) {
   for (int w = 0; w < n; ++w) {
     const auto& models = units[size_t(w)].models;
     if (models.empty()) {
-      total += kExtraPrice;
+      total += soFar_ ? kExtraPrice + kMissingPrice : kExtraPrice;
     } else if (models.size() == 1) {
       if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
     } else {
@@ -321,12 +327,12 @@ bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
   return true;
 }
 
-Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit) {
+Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {
   Fitted result;
   for (int round = 0; round < kFitRounds; ++round) {
     result.writtenStrokes.clear();
     for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
-    Matcher matcher(model, result.writtenStrokes);
+    Matcher matcher(model, result.writtenStrokes, soFar);
     std::vector<Unit> units = matcher.assign();
     // The refit moved nothing from one stroke to another: it has settled.
     const bool settled = round > 0 && sameAssignment(units, result.units);

@@ -54,7 +54,7 @@ struct Unit {
 // Two successive written strokes over one model stroke: its two pieces (in
 // either order), or the stroke written and gone over again.
 struct SplitFit {
-  double distance = kImpossible;
+  double distance = kImpossible;  // per written stroke
   bool goneOverTwice = false;
 };
 
@@ -62,7 +62,9 @@ struct SplitFit {
 // written strokes already fitted onto the model's square.
 class Matcher {
  public:
-  Matcher(const ModelShapes& model, const std::vector<Polyline>& written);
+  // `soFar`: the writing is in progress (model strokes after the last one
+  // reached are not yet written, not missing).
+  Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar = false);
 
   int writtenCount() const { return int(written_.size()); }
   int modelCount() const { return int(shapes_.strokes.size()); }
@@ -90,6 +92,7 @@ class Matcher {
 
   const ModelShapes& shapes_;
   const std::vector<Polyline>& written_;
+  bool soFar_ = false;
   std::vector<Polyline> writtenSamples_;
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
@@ -110,8 +113,10 @@ struct Fitted {
   double price = kImpossible;
 };
 
-// Rounds of assigning and refitting from a first fit.
-Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit);
+// Rounds of assigning and refitting from a first fit; `soFar` as for the
+// Matcher.
+Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit,
+                    bool soFar = false);
 
 // Whether every written stroke has a model stroke of its own and every
 // model stroke a written one.

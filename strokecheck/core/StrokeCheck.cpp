@@ -18,12 +18,6 @@ std::vector<Polyline> withoutEmptyStrokes(std::vector<Polyline> strokes) {
   return strokes;
 }
 
-bool isIdentity(const std::vector<Unit>& units) {
-  for (size_t w = 0; w < units.size(); ++w)
-    if (units[w].models != std::vector<int>{int(w)}) return false;
-  return true;
-}
-
 // The fit and assignment of a whole writing. Two first fits: by the spread
 // of the ink (little moved by a short extra stroke or a missing one) and by
 // the bounding boxes (exact for a whole writing); the one that ends with
@@ -37,21 +31,27 @@ Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
   return byBox.price < byInk.price ? byBox : byInk;
 }
 
-// The fit and assignment of a writing in progress: its strokes so far are
-// fitted onto the model strokes they are expected to be (the first as many),
-// or taken where they stand in the square written in; the cheaper
-// assignment wins. A half-written kanji is never stretched over the whole
-// model.
+// The fit and assignment of a writing in progress. What is known: the
+// strokes before the last were judged at their own pen-ups, so they are
+// fitted onto the model strokes of their numbers and the last stroke is
+// judged where that puts it; or all the strokes so far onto as many model
+// strokes; or the strokes where they stand in the square written in. The
+// cheapest assignment wins. A half-written kanji is never stretched over
+// the whole model.
 Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
-  const std::vector<Polyline> expected(shapes.strokes.begin(),
-                                       shapes.strokes.begin() + std::min(written.size(), shapes.strokes.size()));
-  Fitted best = fitAndAssign(shapes, written, boundingBoxFit(boundsOf(expected), boundsOf(written), boxWidth));
-  if (isIdentity(best.units)) return best;
-  std::vector<AffineMap> others{inkSpreadFit(expected, written, boxWidth)};
-  if (boxWidth > 0) others.push_back(squareFit(boxWidth));
-  for (const AffineMap& first : others) {
-    Fitted other = fitAndAssign(shapes, written, first);
-    if (other.price < best.price) best = std::move(other);
+  auto fitFirst = [&](size_t count) {
+    const std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + count);
+    const std::vector<Polyline> writing(written.begin(), written.begin() + count);
+    return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
+  };
+  std::vector<AffineMap> firstFits;
+  if (written.size() >= 2) firstFits.push_back(fitFirst(written.size() - 1));
+  firstFits.push_back(fitFirst(written.size()));
+  if (boxWidth > 0) firstFits.push_back(squareFit(boxWidth));
+  Fitted best;
+  for (const AffineMap& first : firstFits) {
+    Fitted fitted = fitAndAssign(shapes, written, first, true);
+    if (fitted.price < best.price) best = std::move(fitted);
   }
   return best;
 }
@@ -158,7 +158,7 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
   const std::vector<Polyline>& fitted = chosen.writtenStrokes;
 
   // The verdicts, on the final fit.
-  Matcher matcher(shapes, fitted);
+  Matcher matcher(shapes, fitted, check.inProgress());
   const auto writers = writersOf(units, m);
   for (int w = 0; w < n; ++w) {
     WrittenStroke verdict;

@@ -33,10 +33,17 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   const double scale = writtenSize > 0 ? std::clamp(modelSize / writtenSize, 1 / kShapeSizeFactor, kShapeSizeFactor) : 1.0;
   const Point writtenMiddle = middleOf(writtenSamples);
   const Point modelMiddle = middleOf(modelSamples);
-  double sum = 0;
-  for (size_t i = 0; i < n; ++i)
-    sum += distance(scale * (writtenSamples[i] - writtenMiddle), modelSamples[i] - modelMiddle);
-  result.share = sum / double(n) / std::max(modelSize, kShapeLeastSize);
+  Polyline writtenForm, modelForm;
+  for (Point p : writtenSamples) writtenForm.push_back(scale * (p - writtenMiddle));
+  for (Point p : modelSamples) modelForm.push_back(p - modelMiddle);
+  // Each curve's mean distance from the other, both ways: an end a little
+  // short or long moves no point of the rest, as comparing point by point
+  // along the length would.
+  double there = 0, back = 0;
+  for (Point p : writtenForm) there += distanceToLine(p, modelForm);
+  for (Point p : modelForm) back += distanceToLine(p, writtenForm);
+  const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
+  result.share = mean / std::max(modelSize, kShapeLeastSize);
   result.different = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
                      result.sizeRatio < 1 / kShapeSizeFactor;
   return result;

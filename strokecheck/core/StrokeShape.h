@@ -13,8 +13,9 @@ struct FormComparison {
   bool different = false;  // another kind of stroke
 };
 
-// Compares two curves resampled to the same count, in the same direction
-// (the written one already turned to run like the model's).
+// Compares two resampled curves by their forms: each moved onto its
+// middle, the written one brought to the model's size, then the mean
+// distance of each from the other (so direction plays no part).
 FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples);
 
 }  // namespace strokecheck

@@ -19,18 +19,24 @@ inline constexpr double kMissingPrice = 0.16;
 // real order mistake, large enough to keep parallel bars that moved
 // toward each other on their own numbers.
 inline constexpr double kOrderPreference = 0.03;
+// While the writing is in progress, model strokes after the last one
+// reached are simply not written yet: they cost nothing. One skipped
+// before it costs this (it may come later, out of order), and a written
+// stroke left unassigned costs the extra and the missing price together,
+// as it would in a whole writing.
+inline constexpr double kSkipPrice = 0.05;
 // Longest run of model strokes that one written stroke may join.
 inline constexpr int kLongestJoinedRun = 3;
 // A written stroke is taken as a joined run only when it follows the run's
 // path (the pen's way between the strokes included) this closely; a looser
 // fit is a stroke of its own next to a missing one.
-inline constexpr double kJoinedDistance = 0.10;
+inline constexpr double kJoinedDistance = 0.15;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
-inline constexpr double kPieceOnStrokeDistance = 0.07;
+inline constexpr double kPieceOnStrokeDistance = 0.08;
 // The pieces of a split stroke together follow the model stroke at least
 // this closely.
-inline constexpr double kSplitDistance = 0.10;
+inline constexpr double kSplitDistance = 0.15;
 // The pieces of a split stroke together are at most this many times the
 // model stroke's length (twice that for a stroke gone over twice).
 inline constexpr double kSplitLengthFactor = 1.6;
@@ -39,7 +45,7 @@ inline constexpr double kSplitLengthFactor = 1.6;
 inline constexpr double kSplitPieceShare = 0.15;
 // A stroke counts as gone over twice only when each of the two written
 // strokes follows the whole model stroke this closely.
-inline constexpr double kGoneOverTwiceDistance = 0.08;
+inline constexpr double kGoneOverTwiceDistance = 0.13;
 
 // --- Fitting the writing onto the model -------------------------------------
 // An axis whose extent is below this share of the other axis's is flat (a

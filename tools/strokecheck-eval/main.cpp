@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
   Tally cutSwappedNext{"in progress: swapped, at the next pen-up: both", 0.95};
   Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
   int kanjiCount = 0;
+  // How far the strokes of correct writings lie from their model strokes
+  // after the fit, and how far their forms are from the model's.
+  std::vector<double> correctDistances, correctForms;
   const Distortion distortion;
   const double unit = 3900.0;
 
@@ -213,6 +216,14 @@ int main(int argc, char** argv) {
     };
 
     run(correct, 1, [&](Random&, std::vector<Polyline>&, Expected&) { return true; });
+    {
+      Random random = randomFor(1);
+      const StrokeCheck check = checkWriting(modelWriting, {written(random, model), boxWidth});
+      for (const auto& w : check.written) {
+        correctDistances.push_back(w.distance);
+        correctForms.push_back(w.form);
+      }
+    }
     int swappedAt = -1;
     run(swapped, 2, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = swapCandidates();
@@ -333,6 +344,16 @@ int main(int argc, char** argv) {
               "+-%g %% per point, points %g-%g %% of the box apart\n",
               distortion.minScale, distortion.maxScale, 100 * distortion.maxShift, distortion.maxRotationDegrees,
               100 * distortion.shake, 100 * distortion.minStep, 100 * distortion.maxStep);
+  auto percentiles = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto at = [&](double share) { return values.empty() ? 0.0 : values[size_t(share * double(values.size() - 1))]; };
+    return QStringLiteral("median %1, 90 %: %2, 99 %: %3, 99.9 %: %4")
+        .arg(at(0.5), 0, 'f', 3).arg(at(0.9), 0, 'f', 3).arg(at(0.99), 0, 'f', 3).arg(at(0.999), 0, 'f', 3);
+  };
+  std::printf("correct writings, each stroke's distance from its model stroke: %s (of the square)\n",
+              percentiles(correctDistances).toUtf8().constData());
+  std::printf("correct writings, each stroke's form from the model's: %s (of the stroke's size)\n",
+              percentiles(correctForms).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
                    &cutCorrect, &cutSwapped, &cutSwappedNext, &cutReversed}) {
