@@ -4,6 +4,9 @@
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace strokecheck {
 
@@ -110,27 +113,60 @@ const SplitFit& Matcher::split(int w, int s) {
   // twice is twice as long.
   const double together = (first + second) / std::max(length, 1e-9);
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
-      together < 2 * kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s)) {
+      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && piecesCover(w, s)) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
-    if (together < kSplitLengthFactor)
-      for (const Polyline& path : {joined(a, b), joined(b, a), joined(a, reversed(b)), joined(reversed(a), b)}) {
-        const double d = compareCurves(resample(path, kSamplesPerStroke), target).best();
-        if (d < fit.distance) fit.distance = d;
-      }
-    // Pieces must need each other: when one alone fits as well, the other
-    // is a stroke of its own.
-    if (fit.distance >= std::min(single(w, s).best(), single(w + 1, s).best())) fit.distance = kImpossible;
+    for (const Polyline& path : {joined(a, b), joined(b, a), joined(a, reversed(b)), joined(reversed(a), b)}) {
+      const double d = compareCurves(resample(path, kSamplesPerStroke), target).best();
+      if (d < fit.distance) fit.distance = d;
+    }
     if (fit.distance >= kSplitDistance) fit.distance = kImpossible;
-    // Gone over twice: each of the two on the whole stroke.
-    const double again = (single(w, s).best() + single(w + 1, s).best()) / 2;
-    if (std::max(single(w, s).best(), single(w + 1, s).best()) < kGoneOverTwiceDistance && again < fit.distance) {
-      fit.distance = again;
+  }
+  // Gone over twice: each of the two along the whole stroke, from end to
+  // end (measured point to nearest point: an end a little short or long
+  // moves no other point).
+  if (spans(w, s) >= kGoneOverTwiceSpan && spans(w + 1, s) >= kGoneOverTwiceSpan) {
+    const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
+    if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
+      fit.distance = (once + again) / 2;
       fit.goneOverTwice = true;
     }
   }
+  if (getenv("SCDEBUG") && std::max(single(w, s).best(), single(w + 1, s).best()) < 0.25)
+    fprintf(stderr, "w%d s%d len %.2f %.2f on %d %d cover %d dist %.3f singles %.3f %.3f spans %.2f %.2f twice %d\n", w, s,
+            first / length, second / length, (int)liesOn(w, s), (int)liesOn(w + 1, s), (int)piecesCover(w, s),
+            fit.distance, single(w, s).best(), single(w + 1, s).best(), spans(w, s), spans(w + 1, s), (int)fit.goneOverTwice);
   return splits_.emplace(key, fit).first->second;
+}
+
+double Matcher::alongDistance(int w, int s) const {
+  const Polyline& a = writtenSamples_[size_t(w)];
+  const Polyline& b = shapes_.samples[size_t(s)];
+  if (a.empty() || b.empty()) return kImpossible;
+  double there = 0, back = 0;
+  for (Point p : a) there += distanceToLine(p, b);
+  for (Point p : b) back += distanceToLine(p, a);
+  return (there / double(a.size()) + back / double(b.size())) / 2;
+}
+
+bool Matcher::piecesCover(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  auto along = [&](int piece) {
+    const Polyline& stroke = written_[size_t(piece)];
+    const double a = positionAlong(target, stroke.front()), b = positionAlong(target, stroke.back());
+    return std::make_pair(std::min(a, b), std::max(a, b));
+  };
+  const auto [from1, to1] = along(w);
+  const auto [from2, to2] = along(w + 1);
+  const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
+  return (to1 - from1) + (to2 - from2) - overlap >= kSplitCoverShare;
+}
+
+double Matcher::spans(int w, int s) const {
+  const Polyline& stroke = written_[size_t(w)];
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  return std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
 }
 
 bool Matcher::liesOn(int w, int s) {
@@ -172,15 +208,21 @@ double Matcher::price(const std::vector<Unit>& units) {
   const int n = writtenCount();
   const int m = modelCount();
   const auto writers = writersOf(units, m);
-  int reached = 0;  // model strokes up to the last one with a writer
-  for (int s = 0; s < m; ++s)
-    if (!writers[size_t(s)].empty()) reached = s + 1;
+  // In progress: the model strokes reached by the strokes before the
+  // newest, and by all of them.
+  int reachedBefore = 0, reached = 0;
+  for (int w = 0; w < n; ++w)
+    for (int s : units[size_t(w)].models) {
+      reached = std::max(reached, s + 1);
+      if (w + 1 < n) reachedBefore = std::max(reachedBefore, s + 1);
+    }
   double total = 0;
   for (int s = 0; s < m; ++s) {
     const auto& by = writers[size_t(s)];
     if (by.empty()) {
-      if (!soFar_) total += kMissingPrice;
-      else if (s < reached) total += kSkipPrice;
+      if (!soFar_ || s < reachedBefore) total += kMissingPrice;
+      else if (s < reached) total += kSkipPrice;  // the newest stroke skipped ahead of it
+      else if (s < n) total += kMissingPrice;     // fewer model strokes than written ones so far
     } else if (by.size() == 2) {
       // Only two successive single strokes may share a model stroke.
       if (by[1] != by[0] + 1 || units[size_t(by[0])].models.size() != 1 ||
@@ -197,7 +239,7 @@ double Matcher::price(const std::vector<Unit>& units) {
   for (int w = 0; w < n; ++w) {
     const auto& models = units[size_t(w)].models;
     if (models.empty()) {
-      total += soFar_ ? kExtraPrice + kMissingPrice : kExtraPrice;
+      total += kExtraPrice;
     } else if (models.size() == 1) {
       if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
     } else {

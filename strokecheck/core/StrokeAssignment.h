@@ -88,6 +88,15 @@ class Matcher {
 
  private:
   bool liesOn(int w, int s);
+  // The share of model stroke s that written stroke w spans from its
+  // start to its end.
+  double spans(int w, int s) const;
+  // Whether written strokes w and w + 1 are two parts of model stroke s
+  // that together cover most of it.
+  bool piecesCover(int w, int s) const;
+  // The mean distance of written stroke w and model stroke s from each
+  // other, each point to the nearest point of the other curve.
+  double alongDistance(int w, int s) const;
   bool endsNearRun(int w, int first, int count) const;
 
   const ModelShapes& shapes_;

@@ -19,11 +19,11 @@ inline constexpr double kMissingPrice = 0.16;
 // real order mistake, large enough to keep parallel bars that moved
 // toward each other on their own numbers.
 inline constexpr double kOrderPreference = 0.03;
-// While the writing is in progress, model strokes after the last one
-// reached are simply not written yet: they cost nothing. One skipped
-// before it costs this (it may come later, out of order), and a written
-// stroke left unassigned costs the extra and the missing price together,
-// as it would in a whole writing.
+// While the writing is in progress, a model stroke is missing (so far)
+// only when it lies before the last one reached by the strokes before the
+// newest, or when fewer model strokes than written ones are covered: the
+// later ones are simply not written yet. One the newest stroke skipped
+// costs only this: it may be written next, out of order.
 inline constexpr double kSkipPrice = 0.05;
 // Longest run of model strokes that one written stroke may join.
 inline constexpr int kLongestJoinedRun = 3;
@@ -39,13 +39,19 @@ inline constexpr double kPieceOnStrokeDistance = 0.08;
 inline constexpr double kSplitDistance = 0.15;
 // The pieces of a split stroke together are at most this many times the
 // model stroke's length (twice that for a stroke gone over twice).
-inline constexpr double kSplitLengthFactor = 1.6;
-// Each piece of a split stroke covers at least this share of the model
-// stroke's length.
-inline constexpr double kSplitPieceShare = 0.15;
+inline constexpr double kSplitLengthFactor = 2.0;
+// Each piece of a split stroke is at least this share of the model
+// stroke's length...
+inline constexpr double kSplitPieceShare = 0.2;
+// ...and the two together span at least this share of it.
+inline constexpr double kSplitCoverShare = 0.7;
 // A stroke counts as gone over twice only when each of the two written
-// strokes follows the whole model stroke this closely.
-inline constexpr double kGoneOverTwiceDistance = 0.13;
+// strokes and the model stroke lie this close to each other (mean distance
+// of each point from the other curve)...
+inline constexpr double kGoneOverTwiceDistance = 0.08;
+// ...and each spans at least this share of it from its start to its end
+// (the pieces of a split stroke each span a part).
+inline constexpr double kGoneOverTwiceSpan = 0.6;
 
 // --- Fitting the writing onto the model -------------------------------------
 // An axis whose extent is below this share of the other axis's is flat (a

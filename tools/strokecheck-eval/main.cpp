@@ -1,4 +1,5 @@
-// strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] [--show-failures]
+// strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
+//                  [--show-failures]
 //
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
@@ -19,7 +20,9 @@
 //   reversed: reported at its own pen-up, alone
 // Every writing is written as children write (ChildWriting.h): each stroke
 // moved on its own (--neat: not), then the whole writing distorted. The
-// sizes are printed with the figures. --every N takes every N-th kanji only.
+// sizes are printed with the figures. --every N takes every N-th kanji only,
+// --only those in the text given; --case NAME tries that case of whole
+// writings only (for a closer look with --show-failures).
 #include "ChildWriting.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
@@ -120,12 +123,14 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
-                 "[--show-failures]\n");
+                 "[--only KANJI...] [--show-failures]\n");
     return 2;
   }
   uint64_t seed = 20261215;
   double boxWidth = 384;
   int every = 1;
+  QString only;      // the kanji to try, all when empty
+  QString onlyCase;  // the one case of whole writings to try, all when empty
   bool showFailures = false;
   StrokeMovement movement;
   for (int i = 2; i < args.size(); ++i) {
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
     else if (args[i] == QLatin1String("--box-width") && i + 1 < args.size()) boxWidth = args[++i].toDouble();
     else if (args[i] == QLatin1String("--every") && i + 1 < args.size()) every = std::max(1, args[++i].toInt());
     else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::none();
+    else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
+    else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCase = args[++i];
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
   }
   QDir folder(args[1]);
@@ -165,6 +172,7 @@ int main(int argc, char** argv) {
 
   for (int index = 0; index < names.size(); index += every) {
     const QString& name = names[index];
+    if (!only.isEmpty() && !only.contains(QFileInfo(name).completeBaseName())) continue;
     std::vector<Polyline> model;
     try {
       model = readTraceFile(folder.filePath(name));
@@ -192,6 +200,7 @@ int main(int argc, char** argv) {
     auto run = [&](Tally& tally, int caseNumber,
                    const std::function<bool(Random&, std::vector<Polyline>&, Expected&)>& make,
                    const std::function<void(Random&, std::vector<Polyline>&)>& afterwards = {}) {
+      if (!onlyCase.isEmpty() && !QString::fromUtf8(tally.name).startsWith(onlyCase)) return;
       Random random = randomFor(caseNumber);
       std::vector<Polyline> strokes = model;
       Expected expected;
