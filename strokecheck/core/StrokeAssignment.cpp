@@ -113,7 +113,8 @@ const SplitFit& Matcher::split(int w, int s) {
   // twice is twice as long.
   const double together = (first + second) / std::max(length, 1e-9);
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
-      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && piecesCover(w, s)) {
+      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && coverage(w, s).together >= kSplitCoverShare &&
+      coverage(w, s).overlap < kPiecesOverlapShare) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -123,20 +124,21 @@ const SplitFit& Matcher::split(int w, int s) {
     }
     if (fit.distance >= kSplitDistance) fit.distance = kImpossible;
   }
-  // Gone over twice: each of the two along the whole stroke, from end to
-  // end (measured point to nearest point: an end a little short or long
-  // moves no other point).
-  if (spans(w, s) >= kGoneOverTwiceSpan && spans(w + 1, s) >= kGoneOverTwiceSpan) {
+  // Gone over twice: each of the two about as long as the stroke and lying
+  // along it, each point near the other curve both ways (so a piece of
+  // it is not enough; an end a little short or long moves no other point).
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length &&
+      coverage(w, s).overlap >= kPiecesOverlapShare) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
       fit.goneOverTwice = true;
     }
   }
-  if (getenv("SCDEBUG") && std::max(single(w, s).best(), single(w + 1, s).best()) < 0.25)
-    fprintf(stderr, "w%d s%d len %.2f %.2f on %d %d cover %d dist %.3f singles %.3f %.3f spans %.2f %.2f twice %d\n", w, s,
-            first / length, second / length, (int)liesOn(w, s), (int)liesOn(w + 1, s), (int)piecesCover(w, s),
-            fit.distance, single(w, s).best(), single(w + 1, s).best(), spans(w, s), spans(w + 1, s), (int)fit.goneOverTwice);
+  if (getenv("SCDEBUG") && w == atoi(getenv("SCDEBUG")) && s == w)
+    fprintf(stderr, "w%d s%d len %.2f %.2f on %d %d cover %d dist %.3f singles %.3f %.3f spans %.2f %.2f along %.3f %.3f twice %d\n", w, s,
+            first / length, second / length, (int)liesOn(w, s), (int)liesOn(w + 1, s), (int)(coverage(w, s).overlap*100),
+            fit.distance, single(w, s).best(), single(w + 1, s).best(), coverage(w,s).together, 0.0, alongDistance(w, s), alongDistance(w + 1, s), (int)fit.goneOverTwice);
   return splits_.emplace(key, fit).first->second;
 }
 
@@ -150,7 +152,7 @@ double Matcher::alongDistance(int w, int s) const {
   return (there / double(a.size()) + back / double(b.size())) / 2;
 }
 
-bool Matcher::piecesCover(int w, int s) const {
+Matcher::Coverage Matcher::coverage(int w, int s) const {
   const Polyline& target = shapes_.strokes[size_t(s)];
   auto along = [&](int piece) {
     const Polyline& stroke = written_[size_t(piece)];
@@ -160,13 +162,10 @@ bool Matcher::piecesCover(int w, int s) const {
   const auto [from1, to1] = along(w);
   const auto [from2, to2] = along(w + 1);
   const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
-  return (to1 - from1) + (to2 - from2) - overlap >= kSplitCoverShare;
-}
-
-double Matcher::spans(int w, int s) const {
-  const Polyline& stroke = written_[size_t(w)];
-  const Polyline& target = shapes_.strokes[size_t(s)];
-  return std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
+  Coverage c;
+  c.together = (to1 - from1) + (to2 - from2) - overlap;
+  c.overlap = overlap / std::max(std::min(to1 - from1, to2 - from2), 1e-9);
+  return c;
 }
 
 bool Matcher::liesOn(int w, int s) {

@@ -88,12 +88,13 @@ class Matcher {
 
  private:
   bool liesOn(int w, int s);
-  // The share of model stroke s that written stroke w spans from its
-  // start to its end.
-  double spans(int w, int s) const;
-  // Whether written strokes w and w + 1 are two parts of model stroke s
-  // that together cover most of it.
-  bool piecesCover(int w, int s) const;
+  // How written strokes w and w + 1 lie along model stroke s, as shares
+  // of its length between their ends' places along it.
+  struct Coverage {
+    double together = 0;  // share covered by either
+    double overlap = 0;   // share of the shorter covered by both
+  };
+  Coverage coverage(int w, int s) const;
   // The mean distance of written stroke w and model stroke s from each
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;

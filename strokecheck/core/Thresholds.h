@@ -33,25 +33,28 @@ inline constexpr int kLongestJoinedRun = 3;
 inline constexpr double kJoinedDistance = 0.15;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
-inline constexpr double kPieceOnStrokeDistance = 0.08;
+inline constexpr double kPieceOnStrokeDistance = 0.10;
 // The pieces of a split stroke together follow the model stroke at least
 // this closely.
 inline constexpr double kSplitDistance = 0.15;
 // The pieces of a split stroke together are at most this many times the
 // model stroke's length (twice that for a stroke gone over twice).
-inline constexpr double kSplitLengthFactor = 2.0;
+inline constexpr double kSplitLengthFactor = 2.4;
 // Each piece of a split stroke is at least this share of the model
 // stroke's length...
 inline constexpr double kSplitPieceShare = 0.2;
 // ...and the two together span at least this share of it.
-inline constexpr double kSplitCoverShare = 0.7;
+inline constexpr double kSplitCoverShare = 0.5;
+// Two strokes along one model stroke are pieces of it when less than this
+// share of the shorter lies beside the other; otherwise the stroke was
+// gone over twice.
+inline constexpr double kPiecesOverlapShare = 0.75;
 // A stroke counts as gone over twice only when each of the two written
 // strokes and the model stroke lie this close to each other (mean distance
 // of each point from the other curve)...
-inline constexpr double kGoneOverTwiceDistance = 0.08;
-// ...and each spans at least this share of it from its start to its end
-// (the pieces of a split stroke each span a part).
-inline constexpr double kGoneOverTwiceSpan = 0.6;
+inline constexpr double kGoneOverTwiceDistance = 0.12;
+// ...and each is at least this share of its length.
+inline constexpr double kGoneOverTwiceLength = 0.6;
 
 // --- Fitting the writing onto the model -------------------------------------
 // An axis whose extent is below this share of the other axis's is flat (a

@@ -289,6 +289,7 @@ int main(int argc, char** argv) {
       strokes[size_t(s)] = second;
       strokes.insert(strokes.begin() + s, first);
       e.split = {{s + 1, {s + 1, s + 2}, false}};
+      if (getenv("SCDEBUGEVAL")) { qputenv("SCDEBUG", QByteArray::number(s)); fprintf(stderr, "%s split %d\n", qPrintable(kanji), s); }
       return true;
     });
     run(twice, 8, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
