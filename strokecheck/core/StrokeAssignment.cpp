@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace strokecheck {
 
@@ -135,10 +133,6 @@ const SplitFit& Matcher::split(int w, int s) {
       fit.goneOverTwice = true;
     }
   }
-  if (getenv("SCDEBUG") && w == atoi(getenv("SCDEBUG")) && s == w)
-    fprintf(stderr, "w%d s%d len %.2f %.2f on %d %d cover %d dist %.3f singles %.3f %.3f spans %.2f %.2f along %.3f %.3f twice %d\n", w, s,
-            first / length, second / length, (int)liesOn(w, s), (int)liesOn(w + 1, s), (int)(coverage(w, s).overlap*100),
-            fit.distance, single(w, s).best(), single(w + 1, s).best(), coverage(w,s).together, 0.0, alongDistance(w, s), alongDistance(w + 1, s), (int)fit.goneOverTwice);
   return splits_.emplace(key, fit).first->second;
 }
 

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
   Tally anyUnexpected{"any writing above with an unexpected finding", -0.02};
   Tally cutCorrect{"in progress: correct, cut after each stroke: no finding", 0.98};
   Tally cutSwapped{"in progress: swapped, at the pen-up of the first of the two", 0.95};
+  Tally cutSwappedLater{"in progress: swapped, at the first's pen-up, from the 2nd stroke on", 0.95};
   Tally cutSwappedNext{"in progress: swapped, at the next pen-up: both", 0.95};
   Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
   int kanjiCount = 0;
@@ -289,7 +290,6 @@ int main(int argc, char** argv) {
       strokes[size_t(s)] = second;
       strokes.insert(strokes.begin() + s, first);
       e.split = {{s + 1, {s + 1, s + 2}, false}};
-      if (getenv("SCDEBUGEVAL")) { qputenv("SCDEBUG", QByteArray::number(s)); fprintf(stderr, "%s split %d\n", qPrintable(kanji), s); }
       return true;
     });
     run(twice, 8, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
@@ -325,6 +325,10 @@ int main(int argc, char** argv) {
       first.wrongOrder = {swappedAt + 1};
       const StrokeCheck atFirst = soFar(strokes, swappedAt + 1);
       cutSwapped.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+      // At the first stroke nothing but the box tells where the child
+      // writes: a stroke in another's place may just be written off-centre.
+      if (swappedAt > 0)
+        cutSwappedLater.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
       Expected both;
       both.wrongOrder = {swappedAt + 1, swappedAt + 2};
       const StrokeCheck atNext = soFar(strokes, swappedAt + 2);
@@ -366,14 +370,14 @@ int main(int argc, char** argv) {
               percentiles(correctForms).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
-                   &cutCorrect, &cutSwapped, &cutSwappedNext, &cutReversed}) {
+                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed}) {
     const bool most = t->goal < 0;
     // The unexpected-finding line counts writings that have one.
     const int shown = most ? t->tried - t->passed : t->passed;
     const double share = t->tried ? double(shown) / t->tried : (most ? 0.0 : 1.0);
     const bool met = most ? share <= -t->goal : share >= t->goal;
     allMet = allMet && met;
-    std::printf("%-62s %5d / %5d  %6.2f %%  (goal %s %.1f %%) %s\n", t->name, shown, t->tried, 100 * share,
+    std::printf("%-66s %5d / %5d  %6.2f %%  (goal %s %.1f %%) %s\n", t->name, shown, t->tried, 100 * share,
                 most ? "<=" : ">=", 100 * std::abs(t->goal), met ? "met" : "NOT MET");
     if (showFailures)
       for (const QString& f : t->failures) std::printf("    %s\n", f.toUtf8().constData());
