@@ -5,6 +5,7 @@
 #include "strokecheck/core/WritingFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace strokecheck {
 
@@ -143,6 +144,8 @@ std::vector<Polyline> inWidthsOfItsSquare(const Writing& model) {
 StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage stage) {
   const std::vector<Polyline> modelStrokes = withoutEmptyStrokes(inWidthsOfItsSquare(model));
   const std::vector<Polyline> written = withoutEmptyStrokes(writing.strokes);
+  // A box narrower than a pixel (or no number at all) is no known box.
+  const double boxWidth = std::isfinite(writing.boxWidth) && writing.boxWidth >= 1 ? writing.boxWidth : 0;
   StrokeCheck check;
   const int n = int(written.size());
   const int m = int(modelStrokes.size());
@@ -151,8 +154,7 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
   check.stage = n < m ? stage : Stage::Complete;
 
   const ModelShapes shapes(modelStrokes);
-  const Fitted chosen = check.inProgress() ? fitSoFar(shapes, written, writing.boxWidth)
-                                           : fitWhole(shapes, written, writing.boxWidth);
+  const Fitted chosen = check.inProgress() ? fitSoFar(shapes, written, boxWidth) : fitWhole(shapes, written, boxWidth);
   check.writingToModel = chosen.fit;
   const std::vector<Unit>& units = chosen.units;
   const std::vector<Polyline>& fitted = chosen.writtenStrokes;
@@ -187,6 +189,7 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
       const FormComparison form =
           compareForms(fit.backward < fit.forward ? reversed(samples) : samples, shapes.run(first, count));
       verdict.form = form.share;
+      verdict.bend = form.bend;
       verdict.shapeOff = form.different;
     }
     check.written.push_back(verdict);

@@ -30,7 +30,7 @@ namespace strokecheck {
 // Strokes as point lists, in the pixels of the square they were drawn in.
 struct Writing {
   std::vector<Polyline> strokes;
-  double boxWidth = 0;  // width of that square; 0 when not known
+  double boxWidth = 0;  // width of that square; 0 (or below 1) when not known
 };
 
 // Whether the child has finished writing.
@@ -48,6 +48,7 @@ struct WrittenStroke {
   bool shapeOff = false;  // another kind of stroke than the model's
   double distance = 0;    // mean distance from the model curve after fitting; 0 when extra
   double form = 0;        // distance of the own forms, as a share of the model stroke's size
+  double bend = 0;        // how much more (or less) than the model it strays from its chord
 };
 
 // One model stroke written as several written strokes (in two pieces, or

@@ -18,6 +18,21 @@ Point middleOf(const Polyline& samples) {
   return (1.0 / double(std::max<size_t>(samples.size(), 1))) * sum;
 }
 
+// How far the curve strays from the straight line between its ends, as a
+// share of `size`: nothing for a straight stroke, much for a bend or a hook.
+double straysFromItsChord(const Polyline& samples, double size) {
+  if (samples.size() < 2 || size <= 0) return 0;
+  const Point a = samples.front(), b = samples.back();
+  const double chord = distance(a, b);
+  double most = 0;
+  for (Point p : samples) {
+    const double off = chord > 0 ? std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord
+                                 : distance(p, a);
+    most = std::max(most, off);
+  }
+  return most / size;
+}
+
 }  // namespace
 
 FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
@@ -44,7 +59,11 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   for (Point p : modelForm) back += distanceToLine(p, writtenForm);
   const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
   result.share = mean / std::max(modelSize, kShapeLeastSize);
-  result.different = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
+  // A bend or a hook: the stroke strays from the line between its ends
+  // much more or much less than the model stroke does.
+  result.bend = std::abs(straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize)) -
+                         straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize)));
+  result.different = result.share > kShapeOffShare || result.bend > kShapeBendShare || result.sizeRatio > kShapeSizeFactor ||
                      result.sizeRatio < 1 / kShapeSizeFactor;
   return result;
 }

@@ -9,6 +9,7 @@ namespace strokecheck {
 
 struct FormComparison {
   double share = 0;        // mean distance of the forms, as a share of the model stroke's size
+  double bend = 0;         // how much more (or less) it strays from the line between its ends
   double sizeRatio = 1;    // written size / model size, both at least half the least size
   bool different = false;  // another kind of stroke
 };

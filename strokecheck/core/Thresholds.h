@@ -91,6 +91,10 @@ inline constexpr double kSplitReversalShare = 0.25;
 inline constexpr double kShapeLeastSize = 0.25;
 // The form is called different above this share.
 inline constexpr double kShapeOffShare = 0.16;
+// ...or when it strays from the straight line between its ends by this
+// share of its size more (or less) than the model stroke does: a bend
+// where the model is straight, a hook where there is none.
+inline constexpr double kShapeBendShare = 0.4;
 // A stroke this many times larger or smaller than its model stroke (both
 // taken as at least half the least size) is of another kind: a dot for a
 // line, a line for a dot.

@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
-  std::vector<double> correctDistances, correctForms;
+  std::vector<double> correctDistances, correctForms, correctBends;
   const Distortion distortion;
   const double unit = 3900.0;
 
@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
       for (const auto& w : check.written) {
         correctDistances.push_back(w.distance);
         correctForms.push_back(w.form);
+        correctBends.push_back(w.bend);
       }
     }
     int swappedAt = -1;
@@ -368,6 +369,8 @@ int main(int argc, char** argv) {
               percentiles(correctDistances).toUtf8().constData());
   std::printf("correct writings, each stroke's form from the model's: %s (of the stroke's size)\n",
               percentiles(correctForms).toUtf8().constData());
+  std::printf("correct writings, each stroke's straying from its chord beyond the model's: %s (of its size)\n",
+              percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
                    &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed}) {
