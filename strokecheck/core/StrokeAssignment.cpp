@@ -125,8 +125,8 @@ const SplitFit& Matcher::split(int w, int s) {
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of
   // it is not enough; an end a little short or long moves no other point).
-  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length &&
-      coverage(w, s).overlap >= kPiecesOverlapShare) {
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && near(w, s) &&
+      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
@@ -162,21 +162,26 @@ Matcher::Coverage Matcher::coverage(int w, int s) const {
   return c;
 }
 
+bool Matcher::near(int w, int s) const {
+  const Box& pieceBox = writtenBox_[size_t(w)];
+  const Box& targetBox = shapes_.boxes[size_t(s)];
+  const double slack = kNearMargin;
+  return pieceBox.left >= targetBox.left - slack && pieceBox.right <= targetBox.right + slack &&
+         pieceBox.top >= targetBox.top - slack && pieceBox.bottom <= targetBox.bottom + slack;
+}
+
 bool Matcher::liesOn(int w, int s) {
   const auto key = std::make_pair(w, s);
   auto found = liesOn_.find(key);
   if (found != liesOn_.end()) return found->second;
   const Polyline& piece = writtenSamples_[size_t(w)];
   const Polyline& target = shapes_.samples[size_t(s)];
-  const Box& pieceBox = writtenBox_[size_t(w)];
-  const Box& targetBox = shapes_.boxes[size_t(s)];
-  const double slack = 2 * kPieceOnStrokeDistance;
-  if (pieceBox.left < targetBox.left - slack || pieceBox.right > targetBox.right + slack ||
-      pieceBox.top < targetBox.top - slack || pieceBox.bottom > targetBox.bottom + slack)
-    return liesOn_.emplace(key, false).first->second;
+  if (!near(w, s)) return liesOn_.emplace(key, false).first->second;
+  // Summed until it can no longer stay below the limit.
+  const double most = kPieceOnStrokeDistance * double(piece.size());
   double sum = 0;
-  for (Point p : piece) sum += distanceToLine(p, target);
-  const bool on = !piece.empty() && sum / double(piece.size()) < kPieceOnStrokeDistance;
+  for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += distanceToLine(piece[i], target);
+  const bool on = !piece.empty() && sum < most;
   return liesOn_.emplace(key, on).first->second;
 }
 

@@ -88,6 +88,9 @@ class Matcher {
 
  private:
   bool liesOn(int w, int s);
+  // Whether written stroke w lies within model stroke s's box and a margin:
+  // the quick test before either of the two above.
+  bool near(int w, int s) const;
   // How written strokes w and w + 1 lie along model stroke s, as shares
   // of its length between their ends' places along it.
   struct Coverage {

@@ -34,6 +34,10 @@ inline constexpr double kJoinedDistance = 0.15;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
+// A written stroke is taken as lying along a model stroke (a piece of it,
+// or the stroke gone over again) only within the model stroke's box and
+// this margin; the quick test before the curves are compared.
+inline constexpr double kNearMargin = 0.12;
 // The pieces of a split stroke together follow the model stroke at least
 // this closely.
 inline constexpr double kSplitDistance = 0.15;
