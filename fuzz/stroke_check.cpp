@@ -12,6 +12,7 @@
 #include "strokecheck/core/Findings.h"
 #include "strokecheck/core/StrokeCheck.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
