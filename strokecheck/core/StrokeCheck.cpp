@@ -190,7 +190,7 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
           compareForms(fit.backward < fit.forward ? reversed(samples) : samples, shapes.run(first, count));
       verdict.form = form.share;
       verdict.bend = form.bend;
-      verdict.shapeOff = form.different;
+      verdict.shapeOff = count > 1 ? form.differentApartFromBend : form.different;
     }
     check.written.push_back(verdict);
   }

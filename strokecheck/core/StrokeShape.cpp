@@ -63,8 +63,9 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   // much more or much less than the model stroke does.
   result.bend = std::abs(straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize)) -
                          straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize)));
-  result.different = result.share > kShapeOffShare || result.bend > kShapeBendShare || result.sizeRatio > kShapeSizeFactor ||
-                     result.sizeRatio < 1 / kShapeSizeFactor;
+  result.differentApartFromBend = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
+                                  result.sizeRatio < 1 / kShapeSizeFactor;
+  result.different = result.differentApartFromBend || result.bend > kShapeBendShare;
   return result;
 }
 

@@ -12,6 +12,9 @@ struct FormComparison {
   double bend = 0;         // how much more (or less) it strays from the line between its ends
   double sizeRatio = 1;    // written size / model size, both at least half the least size
   bool different = false;  // another kind of stroke
+  // The same without the bend: for a joined run, whose path between its
+  // strokes the model only guesses.
+  bool differentApartFromBend = false;
 };
 
 // Compares two resampled curves by their forms: each moved onto its

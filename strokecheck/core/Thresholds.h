@@ -30,7 +30,7 @@ inline constexpr int kLongestJoinedRun = 3;
 // A written stroke is taken as a joined run only when it follows the run's
 // path (the pen's way between the strokes included) this closely; a looser
 // fit is a stroke of its own next to a missing one.
-inline constexpr double kJoinedDistance = 0.15;
+inline constexpr double kJoinedDistance = 0.17;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
