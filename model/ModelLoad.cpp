@@ -17,6 +17,7 @@ void TForm1::LoadModel(const AnsiString& kanji, int width) {
                   kModelUnitsPerPixel);
   ModelBase = kModelBase;
   ScaleModelTrace(ModelX, ModelY, ModelStrokeCount, ModelPointCount, width);
+  ModelWidth = width;
 }
 
 void TForm1::ShowModel(int position) {

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "strokecheck/StrokeCheckWindow.h"
 #include "strokecheck/core/CheckFiles.h"
+#include "strokecheck/core/Findings.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -117,7 +118,7 @@ QWidget* RecordReplayView::MakeStrokeCheckColumn(const QString& modelTracePath) 
   findingsList_ = new QListWidget(column);
   findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
   findingsList_->setFocusPolicy(Qt::NoFocus);
-  findingsList_->addItems(check_.messages);
+  findingsList_->addItems(findingsInWords(check_));
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(title);

@@ -1,7 +1,10 @@
 #include "strokecheck/StrokeCheckWindow.h"
 
 #include "app/TForm1.h"
+#include "home/core/HomeRule.h"
+#include "platform/Folders.h"
 #include "platform/UiFont.h"
+#include "strokecheck/core/Findings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -13,6 +16,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace strokecheck {
 
@@ -27,7 +31,22 @@ const QColor kExtra(160, 0, 200);
 const QColor kJoinedOrSplit(0, 90, 220);
 const QColor kShapeOff(140, 90, 40);
 
-QSettings placeSettings() { return QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")); }
+// Where the window's place is kept: a portable program writes nothing
+// outside its home.
+std::unique_ptr<QSettings> placeSettings() {
+  const ProgramFolders& folders = CurrentProgramFolders();
+  if (IsPortableHome(folders))
+    return std::make_unique<QSettings>(folders.home + QStringLiteral("kanjilesson.ini"), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck"));
+}
+
+const QString kPlaceKey = QStringLiteral("StrokeCheckWindow/geometry");
+
+// Shown first when the box held no more strokes: the later ones were not
+// kept, so nothing can be said to be missing.
+QString boxFullText() {
+  return QStringLiteral("書字欄がいっぱいです（%1画まで）：これより後の線は記録されていません").arg(kMaxStrokes);
+}
 
 // The first `share` (0 to 1) of a line by arc length.
 Polyline leadingPart(const Polyline& line, double share) {
@@ -54,7 +73,8 @@ std::vector<Polyline> strokesOf(const int x[][kMaxPoints], const int y[][kMaxPoi
   for (int s = 0; s < std::clamp(strokeCount, 0, kMaxStrokes); ++s) {
     Polyline stroke;
     for (int j = 0; j < std::clamp(pointCount[s], 0, kMaxPoints); ++j) stroke.push_back({double(x[s][j]), double(y[s][j])});
-    strokes.push_back(stroke);
+    // A stroke of no points is no stroke.
+    if (!stroke.empty()) strokes.push_back(stroke);
   }
   return strokes;
 }
@@ -186,6 +206,8 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
   findingsList_->setMinimumWidth(330);
   findingsList_->setFocusPolicy(Qt::NoFocus);
+  stage_ = new QLabel(this);
+  stage_->setAccessibleName(QStringLiteral("どの判定か"));
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
   legend_->setText(StrokeCheckView::legendText());
@@ -210,6 +232,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   left->addLayout(pictures, 1);
   left->addWidget(legend_);
   auto* right = new QVBoxLayout;
+  right->addWidget(stage_);
   right->addWidget(findingsList_, 1);
   right->addWidget(replayButton_);
   auto* whole = new QHBoxLayout(this);
@@ -222,27 +245,45 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   if (form_.WriteBox) {
     connect(form_.WriteBox, &THandwriteBox::strokesChanged, this, [this] {
       if (form_.WriteBox->StrokeCount < firstStroke_) firstStroke_ = 0;  // cleared or loaded
+      if (holdFinished_ && form_.WriteBox->StrokeCount == 0) return;      // the next question readied
+      holdFinished_ = false;
       if (isVisible()) refresh();
     });
     connect(form_.WriteBox, &THandwriteBox::displayCleared, this, [this] {
       firstStroke_ = form_.WriteBox->StrokeCount;
+      holdFinished_ = false;
       if (isVisible()) refresh();
     });
   }
+  // The writing is finished when the teacher records it, loads a recorded
+  // one, or moves on to the next question (before that clears the box).
+  auto finished = [this] {
+    if (isVisible()) refresh(Stage::Complete);
+  };
+  if (form_.Button9) connect(form_.Button9, &QAbstractButton::clicked, this, finished);
+  if (form_.Button6) connect(form_.Button6, &QAbstractButton::clicked, this, finished);
+  if (form_.BitBtn10)
+    connect(form_.BitBtn10, &QAbstractButton::pressed, this, [this, finished] {
+      if (form_.DrawingDepth > 0) return;  // the press is refused during a drawing
+      finished();
+      holdFinished_ = true;
+    });
 
   resize(900, 420);
-  const QByteArray place = placeSettings().value(QStringLiteral("geometry")).toByteArray();
+  const QByteArray place = placeSettings()->value(kPlaceKey).toByteArray();
   if (!place.isEmpty()) restoreGeometry(place);
 }
 
 StrokeCheckWindow::~StrokeCheckWindow() = default;
 
-void StrokeCheckWindow::refresh() {
+void StrokeCheckWindow::refresh(Stage stage) {
   replayTimer_.stop();
   Writing model;
   model.strokes = strokesOf(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount);
-  model.boxWidth = form_.PB->width();
+  // The width the model was scaled to, not the box's width now.
+  model.boxWidth = form_.ModelWidth > 0 ? form_.ModelWidth : form_.PB->width();
   Writing written;
+  bool boxFull = false;
   if (form_.WriteBox) {
     const THandwriteBox& box = *form_.WriteBox;
     if (box.StrokeCount < firstStroke_) firstStroke_ = 0;
@@ -250,15 +291,20 @@ void StrokeCheckWindow::refresh() {
     written.strokes.erase(written.strokes.begin(),
                           written.strokes.begin() + std::min<size_t>(size_t(firstStroke_), written.strokes.size()));
     written.boxWidth = box.PaintBox->width();
+    boxFull = box.StrokeCount >= kMaxStrokes && written.strokes.size() < model.strokes.size();
   }
-  check_ = checkWriting(model, written);
+  check_ = checkWriting(model, written, boxFull ? Stage::InProgress : stage);
   const std::vector<Polyline> unitModel = inWidthsOfItsSquare(model);
   modelView_->display(unitModel, {}, check_);
   writingView_->display(unitModel, written.strokes, check_);
   findingsList_->clear();
-  findingsList_->addItems(check_.messages);
+  if (boxFull) findingsList_->addItem(boxFullText());
+  findingsList_->addItems(findingsInWords(check_));
+  stage_->setText(written.strokes.empty() ? QString() : stageInWords(check_));
   replayButton_->setEnabled(!written.strokes.empty() || !model.strokes.empty());
 }
+
+QString StrokeCheckWindow::stageText() const { return stage_->text(); }
 
 QStringList StrokeCheckWindow::findings() const {
   QStringList lines;
@@ -289,7 +335,7 @@ void StrokeCheckWindow::replayStep() {
 }
 
 void StrokeCheckWindow::hideEvent(QHideEvent* event) {
-  placeSettings().setValue(QStringLiteral("geometry"), saveGeometry());
+  placeSettings()->setValue(kPlaceKey, saveGeometry());
   QWidget::hideEvent(event);
 }
 

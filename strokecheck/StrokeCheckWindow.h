@@ -1,11 +1,15 @@
 #pragma once
 // The 書字チェック window: the check of the writing now in the handwriting
 // box against the loaded model, for the teacher. Non-modal, so it can sit
-// on a second screen; it remembers its place.
+// on a second screen; it remembers its place (a portable home keeps it in
+// the home's kanjilesson.ini, an installed one in the teacher's settings).
 //
 //   お手本           the model, stroke numbers at each start
 //   書いた字         the model in light grey, the child's strokes over it,
 //                    numbered in writing order and coloured by verdict
+//   which judgement  the writing so far (at each pen-up, until it has as
+//                    many strokes as the model) or the finished writing
+//                    (then, and at はじめ！, 書字記録 and 反応読込)
 //   findings list    the most important first
 //   書き順の再生     plays the child's strokes beside the model's, stroke
 //                    for stroke, so the order can be watched again
@@ -59,10 +63,13 @@ class StrokeCheckWindow : public QWidget {
   explicit StrokeCheckWindow(TForm1& form);
   ~StrokeCheckWindow() override;
 
-  // Checks the box's strokes against the model and shows the result.
-  void refresh();
+  // Checks the box's strokes against the model and shows the result: the
+  // writing so far, or (Stage::Complete) the writing as finished.
+  void refresh(Stage stage = Stage::InProgress);
   const StrokeCheck& check() const { return check_; }
   QStringList findings() const;
+  // Which judgement is shown, as the window says it.
+  QString stageText() const;
 
   // The replay: one step per timer tick; tests step it themselves.
   void startReplay();
@@ -81,7 +88,11 @@ class StrokeCheckWindow : public QWidget {
   // The box's first stroke of the writing checked: 再度書いて！ whitens the
   // display but the box keeps the earlier strokes.
   int firstStroke_ = 0;
+  // After はじめ！ the finished writing's verdict stays until the child's
+  // first stroke of the next one.
+  bool holdFinished_ = false;
   StrokeCheck check_;
+  QLabel* stage_;
   StrokeCheckView* modelView_;
   StrokeCheckView* writingView_;
   QListWidget* findingsList_;

@@ -210,6 +210,49 @@ shot_08-strokecheck() {
   snap "書字チェック"
 }
 
+# 休 as a child writes it: at 80 % size, a little right and low, each stroke
+# a little off, and the bar (stroke 3) written after the post of 木 (stroke
+# 4). The 書字チェック window is ticked on first and kept off the box while
+# the child writes; it judges the writing so far at each pen-up: the shots
+# after the first, the third and the sixth stroke.
+child_kyuu_stroke() {
+  local p
+  case $1 in
+    1) p="42 25 39 34 34 44 28 53" ;;
+    2) p="34 43 34 60 34 76 34 88" ;;
+    3) p="49 45 65 44 77 43 87 43" ;;
+    4) p="69 24 69 46 69 70 69 88" ;;
+    5) p="66 46 60 58 53 69 46 77" ;;
+    6) p="69 47 76 59 84 70 90 76" ;;
+  esac
+  local xy=() i=0 v
+  for v in $p; do
+    if ((i % 2 == 0)); then xy+=("$(box_x "$v")"); else xy+=("$(box_y "$v")"); fi
+    i=$((i + 1))
+  done
+  stroke "${xy[@]}"
+}
+child_kyuu_with_check() {
+  start_writing_question
+  press 1108 309               # 書字チェック
+  wait_window "書字チェック"
+  local id
+  id=$(window_id "書字チェック")
+  xdotool windowsize "$id" 900 420
+  xdotool windowmove "$id" 0 780   # below the screen while the child writes
+  sleep 0.5
+  local s
+  for s in 1 2 4 3 5 6; do
+    child_kyuu_stroke "$s"
+    [ "$s" = "$1" ] && break
+  done
+  xdotool windowmove "$id" 0 0
+  snap "書字チェック"
+}
+shot_10-strokecheck-stroke1() { child_kyuu_with_check 1; }
+shot_10-strokecheck-stroke3() { child_kyuu_with_check 4; }  # the third stroke written: 木's post
+shot_10-strokecheck-stroke6() { child_kyuu_with_check 6; }
+
 # A few lessons of one child, written into this shot's own 結果 by the
 # generator the benchmarks use, one of them copied cut short (as a copy
 # broken off would be), and the 成績の推移 window with 児名 left empty (it

@@ -34,6 +34,8 @@ struct LessonState {
   // scaling of a loaded model and the pace of a drawing take the same
   // number from kModelBase (model/core/ModelScale.h); nothing reads this.
   int ModelBase = 0;
+  // The width in pixels the model trace above was scaled to at its load.
+  int ModelWidth = 0;
 
   int PromptWidth = 0;  // width of the prompt button after start-up
 

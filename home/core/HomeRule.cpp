@@ -32,6 +32,10 @@ HomeChoice ChooseHome(const QString& executableFolder, const QString& documentsF
   return choice;
 }
 
+bool IsPortableHome(const ProgramFolders& folders) {
+  return !folders.home.isEmpty() && folders.traces == Folder(folders.home) + QStringLiteral("traces/");
+}
+
 std::vector<HomeSetupStep> HomeSetupSteps(const HomeChoice& home, const QStringList& sampleFileNames,
                                           const FolderExists& folderExists) {
   using Action = HomeSetupStep::Action;

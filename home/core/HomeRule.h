@@ -49,6 +49,10 @@ struct HomeSetupStep {
 std::vector<HomeSetupStep> HomeSetupSteps(const HomeChoice& home, const QStringList& sampleFileNames,
                                           const FolderExists& folderExists);
 
+// Whether the folders are a portable home: traces kept in the home itself.
+// A portable program keeps everything it writes there, settings included.
+bool IsPortableHome(const ProgramFolders& folders);
+
 // The start-up message when no traces were found, naming every place looked.
 QString TracesNotFoundMessage(const QStringList& placesLooked);
 

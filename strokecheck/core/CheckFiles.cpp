@@ -1,6 +1,7 @@
 #include "strokecheck/core/CheckFiles.h"
 
 #include "handwrite/core/StrokeTrace.h"
+#include "strokecheck/core/Findings.h"
 #include "platform/StringList.h"
 
 #include <QJsonArray>
@@ -21,10 +22,13 @@ std::vector<Polyline> readTraceFile(const QString& path) {
   lines.LoadFromFile(path);
   auto trace = std::make_unique<Trace>();
   ReadStrokeTrace(lines, path, trace->x, trace->y, trace->strokeCount, trace->pointCount, 1);
-  std::vector<Polyline> strokes(size_t(trace->strokeCount));
-  for (int s = 0; s < trace->strokeCount; ++s)
-    for (int j = 0; j < trace->pointCount[s]; ++j)
-      strokes[size_t(s)].push_back({double(trace->x[s][j]), double(trace->y[s][j])});
+  // A stroke of no points (a count of 0 in the file) is no stroke.
+  std::vector<Polyline> strokes;
+  for (int s = 0; s < trace->strokeCount; ++s) {
+    Polyline stroke;
+    for (int j = 0; j < trace->pointCount[s]; ++j) stroke.push_back({double(trace->x[s][j]), double(trace->y[s][j])});
+    if (!stroke.empty()) strokes.push_back(stroke);
+  }
   return strokes;
 }
 
@@ -71,9 +75,10 @@ QByteArray toJson(const StrokeCheck& check) {
   }
   out += "],\n";
   out += " \"messages\": [";
-  for (int i = 0; i < check.messages.size(); ++i) {
+  const QStringList messages = findingsInWords(check);
+  for (int i = 0; i < messages.size(); ++i) {
     if (i) out += ", ";
-    out += quoted(check.messages[i]);
+    out += quoted(messages[i]);
   }
   out += "]}\n";
   return out;

@@ -14,7 +14,8 @@ inline constexpr double kModelFileBoxWidth = 3900;
 
 // The strokes of a stroke trace file, coordinates as they stand. Raises the
 // platform's errors (EFOpenError, EListError, EConvertError,
-// ECapacityError) for a file that cannot be read or is not a trace.
+// ECapacityError) for a file that cannot be read or is not a trace. A
+// stroke of no points is left out.
 std::vector<Polyline> readTraceFile(const QString& path);
 
 // The verdict as one JSON object (UTF-8, ending with a line break):
@@ -23,6 +24,7 @@ std::vector<Polyline> readTraceFile(const QString& path);
 //                 "shape": "ok", "distance": 0.12}, ...],
 //    "missing": [2], "extra": [7], "split": [[5, [5, 6]]],
 //    "messages": ["..."]}
+// A check of a writing in progress has the same fields, "missing" empty.
 QByteArray toJson(const StrokeCheck& check);
 
 }  // namespace strokecheck

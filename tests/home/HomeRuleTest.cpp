@@ -98,4 +98,14 @@ TEST(HomeRule, PortableHomeNeedsNoSetUp) {
   EXPECT_TRUE(HomeSetupSteps(home, {QStringLiteral("s.txt")}, Having({})).empty());
 }
 
+// Whether the folders chosen are a portable home: what a window may write
+// its settings into.
+TEST(HomeRule, PortableHomeIsKnownFromItsFolders) {
+  EXPECT_TRUE(IsPortableHome(ChooseHome(QStringLiteral("/src/dist"), QStringLiteral("/home/t/Documents"),
+                                        Having({"/src/dist/traces/"})).folders));
+  EXPECT_FALSE(IsPortableHome(ChooseHome(QStringLiteral("/usr/bin"), QStringLiteral("/home/t/Documents"),
+                                         Having({"/usr/share/kanjilesson/traces/"})).folders));
+  EXPECT_FALSE(IsPortableHome(ProgramFolders{}));
+}
+
 }  // namespace

@@ -81,6 +81,21 @@ TEST_F(KanjiCheckCommand, SplitReversedAndMissingInTheJson) {
       << out.toStdString();
 }
 
+TEST_F(KanjiCheckCommand, InProgressJudgesTheStrokesSoFar) {
+  // Only the post, written first: out of order, but nothing missing yet.
+  home.WriteLines("written.txt", traceLines({line(100, 20, 100, 180)}));
+  const QStringList files{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"};
+  const CommandRun soFar = kanjicheck(files + QStringList{"--in-progress"});
+  EXPECT_EQ(soFar.exitCode, 0) << soFar.err.toStdString();
+  const QString out = QString::fromUtf8(soFar.out);
+  EXPECT_TRUE(out.contains(QStringLiteral("\"missing\": [], \"extra\": []"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\"messages\": [\"1画目：書き順がちがいます（2画目に書く線です）\"]")))
+      << out.toStdString();
+  // Judged finished, the bar is missing.
+  const CommandRun finished = kanjicheck(files);
+  EXPECT_TRUE(QString::fromUtf8(finished.out).contains(QStringLiteral("\"missing\": [1]"))) << finished.out.toStdString();
+}
+
 TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
   home.Write("words.txt", "not\r\na\r\ntrace\r\n");
   home.WriteLines("short.txt", {Ansi("画数"), "1", Ansi("点数"), "3", "10"});
@@ -94,6 +109,10 @@ TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
       {{home.Path("model.txt"), home.Path("words.txt")}, "words.txt"},
       {{home.Path("model.txt"), home.Path("short.txt")}, "short.txt"},
       {{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "wide"}, "--box-width"},
+      {{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "nan"}, "--box-width"},
+      {{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "inf"}, "--box-width"},
+      {{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "0.5"}, "--box-width"},
+      {{home.Path("model.txt"), home.Path("written.txt"), "--box-width"}, "--box-width"},
       {{home.Path("model.txt")}, "usage"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // The stroke check's rules on small hand-made writings of one made-up
-// model: a top bar, a post, a bottom bar and a dot.
+// model: a top bar, a post, a bottom bar and a dot; whole writings, writings
+// in progress, and strokes of the model's form or of another.
+#include "strokecheck/core/Findings.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +89,22 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
       {"extra", {kTop, kPost, kBottom, kDot, line({70, 84}, {76, 88}, 4)},
        {QStringLiteral("5画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
        {{1}, {2}, {3}, {4}, {}}, {}, {}, {}, {5}},
+      // Three strokes in a cycle: the one written at its own number is not
+      // named as belonging there.
+      {"cycle of three", {kBottom, kPost, kTop, kDot},
+       {QStringLiteral("1画目：書き順がちがいます（3画目に書く線です）"),
+        QStringLiteral("3画目：書き順がちがいます（1画目に書く線です）")},
+       {{3}, {2}, {1}, {4}}, {1, 3}, {}, {}, {}},
+      // A record with a stroke of no points: it is no stroke, not a perfect one.
+      {"stroke of no points", {kTop, {}, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")},
+       {{1}, {2}, {3}, {4}}, {}, {}, {}, {}},
+      {"only a stroke of no points", {kTop, kPost, {}}, {QStringLiteral("3画目がありません"), QStringLiteral("4画目がありません"),
+        QStringLiteral("画数：4画のうち2画")}, {{1}, {2}}, {}, {}, {3, 4}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const StrokeCheck check = checkWriting(model(), childWriting(c.strokes, c.shake));
-    EXPECT_EQ(check.messages, c.messages) << check.messages.join(u'|').toStdString();
+    EXPECT_EQ(findingsInWords(check), c.messages) << findingsInWords(check).join(u'|').toStdString();
     ASSERT_EQ(check.written.size(), c.models.size());
     std::vector<int> wrongOrder, reversedStrokes;
     for (size_t i = 0; i < check.written.size(); ++i) {
@@ -122,9 +135,9 @@ TEST(StrokeCheck, ShapeFarFromTheModelIsOffButOrderStillGood) {
   const StrokeCheck check = checkWriting(model(), childWriting({kTop, bent, kBottom, kDot}));
   ASSERT_EQ(check.written.size(), 4u);
   EXPECT_TRUE(check.written[1].shapeOff);
-  EXPECT_GT(check.written[1].distance, limits::kShapeOffDistance);
+  EXPECT_GT(check.written[1].bend, limits::kShapeBendShare);
   EXPECT_FALSE(check.written[0].shapeOff);
-  EXPECT_EQ(check.messages, (QStringList{QStringLiteral("書き順・向き・画数：よし"), QStringLiteral("2画目：形がちがいます")}));
+  EXPECT_EQ(findingsInWords(check), (QStringList{QStringLiteral("書き順・向き・画数：よし"), QStringLiteral("2画目：形がちがいます")}));
   EXPECT_FALSE(check.allGood());
 }
 
@@ -133,19 +146,21 @@ TEST(StrokeCheck, OneFlatStrokeWrittenSmallAndLow) {
   const Writing one{{line({20, 50}, {80, 50})}, 100};
   const Writing written{{line({40, 300}, {160, 303})}, 384};
   const StrokeCheck check = checkWriting(one, written);
-  EXPECT_TRUE(check.allGood()) << check.messages.join(u'|').toStdString();
+  EXPECT_TRUE(check.allGood()) << findingsInWords(check).join(u'|').toStdString();
   const StrokeCheck backwards = checkWriting(one, {{line({160, 300}, {40, 303})}, 384});
-  EXPECT_EQ(backwards.messages, QStringList{QStringLiteral("1画目：向きが逆です")});
+  EXPECT_EQ(findingsInWords(backwards), QStringList{QStringLiteral("1画目：向きが逆です")});
 }
 
 TEST(StrokeCheck, EmptyWritingAndEmptyModel) {
   const StrokeCheck nothingWritten = checkWriting(model(), {{}, 200});
-  EXPECT_EQ(nothingWritten.messages, QStringList{QStringLiteral("まだ書いていません")});
+  EXPECT_EQ(findingsInWords(nothingWritten), QStringList{QStringLiteral("まだ書いていません")});
+  EXPECT_FALSE(nothingWritten.allGood());
   EXPECT_EQ(nothingWritten.missing, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(nothingWritten.written.empty());
 
   const StrokeCheck noModel = checkWriting({{}, 100}, childWriting({kTop}));
-  EXPECT_EQ(noModel.messages, QStringList{QStringLiteral("モデルがありません")});
+  EXPECT_EQ(findingsInWords(noModel), QStringList{QStringLiteral("モデルがありません")});
+  EXPECT_FALSE(noModel.allGood());
   EXPECT_EQ(noModel.extra, std::vector<int>{1});
 }
 
@@ -165,6 +180,118 @@ TEST(StrokeCheck, StrokesOfTwoPointsEach) {
   const StrokeCheck check = checkWriting(
       model(), childWriting({line({20, 30}, {80, 30}, 2), line({50, 15}, {50, 85}, 2), line({20, 70}, {80, 70}, 2),
                              line({30, 50}, {34, 55}, 2)}));
-  EXPECT_TRUE(check.allGood()) << check.messages.join(u'|').toStdString();
+  EXPECT_TRUE(check.allGood()) << findingsInWords(check).join(u'|').toStdString();
   for (const auto& w : check.written) EXPECT_LT(w.distance, 0.03);
+}
+
+// The strokes' own form: a stroke a little moved, larger, smaller or
+// turned, with its ends a little short or long or a small flick at its end,
+// is the same kind of stroke; a bend, a large hook or a dot is another.
+TEST(StrokeCheck, FormIsTheStrokesOwnApartFromPlaceAndSize) {
+  struct FormCase {
+    const char* name;
+    Polyline post;  // written in place of the post (model: 50,15 to 50,85)
+    bool off;
+  };
+  const double turn = 8 * 3.14159265 / 180;
+  const std::vector<FormCase> cases = {
+      {"moved and smaller", line({56, 25}, {56, 80}), false},
+      {"turned 8 degrees", line({50 - 35 * std::sin(turn), 50 - 35 * std::cos(turn)},
+                                {50 + 35 * std::sin(turn), 50 + 35 * std::cos(turn)}), false},
+      {"ends cut short and overshot", line({50, 24}, {50, 94}), false},
+      {"a small flick at the end", then(line({50, 15}, {50, 85}), line({50, 85}, {47, 82}, 3)), false},
+      {"a bend where the model is straight", then(line({50, 15}, {90, 50}), line({90, 50}, {50, 85})), true},
+      {"a large hook where there is none", then(line({50, 15}, {50, 85}), line({50, 85}, {20, 55}, 8)), true},
+      {"a dot for a line", line({50, 45}, {52, 48}, 4), true},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StrokeCheck check = checkWriting(model(), childWriting({kTop, c.post, kBottom, kDot}, 1));
+    ASSERT_EQ(check.written.size(), 4u);
+    EXPECT_EQ(check.written[1].modelStrokes, std::vector<int>{2});
+    EXPECT_EQ(check.written[1].shapeOff, c.off) << "form " << check.written[1].form;
+    EXPECT_EQ(findingsInWords(check).contains(QStringLiteral("2画目：形がちがいます")), c.off);
+  }
+}
+
+// Near-equal choices go the writing order's way: two bars drawn toward the
+// middle until by place alone either could be either keep their numbers.
+TEST(StrokeCheck, BarsMovedTowardEachOtherKeepTheirNumbers) {
+  const Writing bars{{line({20, 40}, {80, 40}), line({20, 60}, {80, 60}), line({50, 20}, {50, 80})}, 100};
+  for (double gap : {6.0, 1.0, -1.0}) {
+    SCOPED_TRACE(gap);
+    const StrokeCheck check = checkWriting(
+        bars, childWriting({line({20, 50 - gap / 2}, {80, 50 - gap / 2}), line({20, 50 + gap / 2}, {80, 50 + gap / 2}),
+                            line({50, 20}, {50, 80})}));
+    ASSERT_EQ(check.written.size(), 3u);
+    EXPECT_EQ(check.written[0].modelStrokes, std::vector<int>{1});
+    EXPECT_EQ(check.written[1].modelStrokes, std::vector<int>{2});
+    EXPECT_FALSE(check.written[0].wrongOrder || check.written[1].wrongOrder)
+        << findingsInWords(check).join(u'|').toStdString();
+  }
+}
+
+// At a pen-up the strokes so far are judged: each expected to be the model
+// stroke of its number; nothing missing and no stroke count until the
+// writing has as many strokes as the model.
+TEST(StrokeCheck, WritingInProgress) {
+  struct ProgressCase {
+    const char* name;
+    std::vector<Polyline> strokes;
+    QStringList findings;
+    bool inProgress;
+  };
+  const std::vector<ProgressCase> cases = {
+      {"first stroke", {kTop}, {QStringLiteral("書き順・向き：ここまでよし")}, true},
+      {"two strokes", {kTop, kPost}, {QStringLiteral("書き順・向き：ここまでよし")}, true},
+      {"a stroke written ahead of its turn", {kTop, kBottom},
+       {QStringLiteral("2画目：書き順がちがいます（3画目に書く線です）")}, true},
+      {"then the one skipped", {kTop, kBottom, kPost},
+       {QStringLiteral("2画目：書き順がちがいます（3画目に書く線です）"),
+        QStringLiteral("3画目：書き順がちがいます（2画目に書く線です）")}, true},
+      {"reversed at its own pen-up", {kTop, reversed(kPost)}, {QStringLiteral("2画目：向きが逆です")}, true},
+      {"split so far", {kTop, line({50, 15}, {50, 50}), line({50, 50}, {50, 85})},
+       {QStringLiteral("2画目が2本に分かれています")}, true},
+      {"joined so far", {kTop, then(kPost, kBottom)}, {QStringLiteral("2画目と3画目がつながっています")}, true},
+      {"as many strokes as the model: complete", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")},
+       false},
+  };
+  for (const ProgressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StrokeCheck check = checkWriting(model(), childWriting(c.strokes), Stage::InProgress);
+    EXPECT_EQ(findingsInWords(check), c.findings) << findingsInWords(check).join(u'|').toStdString();
+    EXPECT_EQ(check.inProgress(), c.inProgress);
+    if (c.inProgress) {
+      EXPECT_TRUE(check.missing.empty());
+      EXPECT_FALSE(check.countDiffers());
+      EXPECT_EQ(stageInWords(check), QStringLiteral("書いているところ：%1画目まで").arg(c.strokes.size()));
+    }
+  }
+}
+
+// A first stroke written small and off-centre in the box is not stretched
+// over the whole model: it is the first model stroke, not another one.
+TEST(StrokeCheck, APartialWritingIsNotStretchedOverTheSquare) {
+  // The top bar at 80 % size, moved right and down, in a 100-pixel box.
+  const Writing first{{line({34, 38}, {82, 38})}, 100};
+  const StrokeCheck check = checkWriting(model(), first, Stage::InProgress);
+  ASSERT_EQ(check.written.size(), 1u);
+  EXPECT_EQ(check.written[0].modelStrokes, std::vector<int>{1});
+  EXPECT_TRUE(check.allGood()) << findingsInWords(check).join(u'|').toStdString();
+  // Judged as if finished, the same stroke is one of four, three missing.
+  EXPECT_EQ(checkWriting(model(), first).missing.size(), 3u);
+}
+
+TEST(StrokeCheck, AllGoodIsReadFromTheVerdict) {
+  StrokeCheck check = checkWriting(model(), childWriting({kTop, kPost, kBottom, kDot}));
+  ASSERT_TRUE(check.allGood());
+  StrokeCheck shape = check;
+  shape.written[2].shapeOff = true;
+  EXPECT_FALSE(shape.allGood());
+  StrokeCheck count = check;
+  count.writtenStrokeCount = 5;
+  EXPECT_FALSE(count.allGood());
+  StrokeCheck joinedRun = check;
+  joinedRun.written[1].modelStrokes = {2, 3};
+  EXPECT_FALSE(joinedRun.allGood());
 }

@@ -1,6 +1,8 @@
-// The 書字チェック window on the main window: ticked on, fed by real pen
-// strokes in the handwriting box (mouse drags), and updated at every pen-up,
-// at 再度書いて！, at a new question and after 反応読込.
+// The 書字チェック window on the main window: ticked on, fed by real strokes
+// in the handwriting box (mouse drags, a finger on a touch screen, a pen on
+// a tablet), judging the writing so far at every pen-up and the finished
+// writing at 書字記録, はじめ！ and 反応読込; at 再度書いて！ and a new
+// question it starts again.
 #include "app/TForm1.h"
 #include "strokecheck/StrokeCheckWindow.h"
 #include "support/FakePlatform.h"
@@ -9,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTabletEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -29,6 +33,7 @@ class StrokeCheckWindowTest : public ::testing::Test {
   void SetUp() override {
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")).clear();
+    form.ModelWidth = 0;
     QFile model(SourcePath(QStringLiteral("traces/十.txt")));
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     home.Write(QStringLiteral("traces/十.txt"), model.readAll());
@@ -41,6 +46,7 @@ class StrokeCheckWindowTest : public ::testing::Test {
     form.PN->show();
     form.WriteBox->setGeometry(300, 10, 260, 260);
     form.WriteBox->show();
+    form.WriteBox->raise();  // a finger's touch goes to what lies on top
     QApplication::processEvents();
     form.ShowModel(0);
     ASSERT_EQ(form.ModelStrokeCount, 2);
@@ -64,6 +70,28 @@ class StrokeCheckWindowTest : public ::testing::Test {
       QCoreApplication::sendEvent(target, &move);
     }
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+  }
+  // The same stroke by a finger on a touch screen and by a tablet pen.
+  void fingerStroke(QPoint from, QPoint to, int steps = 12) {
+    static QPointingDevice* screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    QWidget* target = form.WriteBox->PaintBox;
+    QTest::touchEvent(target, screen).press(0, from, target);
+    for (int i = 1; i <= steps; ++i) QTest::touchEvent(target, screen).move(0, from + (to - from) * i / steps, target);
+    QTest::touchEvent(target, screen).release(0, to, target);
+  }
+  void penStroke(QPoint from, QPoint to, int steps = 12) {
+    static QPointingDevice* stylus = new QPointingDevice(
+        QStringLiteral("test stylus"), 4712, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+    QWidget* target = form.WriteBox->PaintBox;
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+      QTabletEvent event(type, stylus, QPointF(p), QPointF(target->mapToGlobal(p)), held ? 0.5 : 0.0, 0, 0, 0, 0, 0,
+                         Qt::NoModifier, button, held);
+      QCoreApplication::sendEvent(target, &event);
+    };
+    send(QEvent::TabletPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i) send(QEvent::TabletMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::TabletRelease, to, Qt::LeftButton, Qt::NoButton);
   }
   void postFirstThenBarBackwards() {
     drag({130, 30}, {130, 230});
@@ -98,12 +126,17 @@ TEST_F(StrokeCheckWindowTest, TickingShowsTheWindowUntickingHidesIt) {
 TEST_F(StrokeCheckWindowTest, EveryPenUpUpdatesNumbersAndFindings) {
   tick();
   drag({130, 30}, {130, 230});
-  // No event processing needed: the check ran at the pen-up itself.
-  EXPECT_EQ(window()->findings(), lines({"1画目がありません", "画数：2画のうち1画"}));
+  // No event processing needed: the check ran at the pen-up itself. The
+  // writing is not finished: the post is judged as written first, nothing
+  // is missing yet.
+  EXPECT_EQ(window()->stageText(), QStringLiteral("書いているところ：1画目まで"));
+  EXPECT_EQ(window()->findings(), lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
   ASSERT_EQ(window()->check().written.size(), 1u);
   EXPECT_EQ(window()->check().written[0].modelStrokes, std::vector<int>{2});
 
+  // As many strokes as the model: the finished writing.
   drag({225, 125}, {35, 125});
+  EXPECT_EQ(window()->stageText(), QStringLiteral("書き終わった字：2画"));
   EXPECT_EQ(window()->findings(), lines({"1画目：書き順がちがいます（2画目に書く線です）",
                                          "2画目：書き順がちがいます（1画目に書く線です）", "2画目：向きが逆です"}));
   const StrokeCheck& check = window()->check();
@@ -134,7 +167,7 @@ TEST_F(StrokeCheckWindowTest, RewriteNewQuestionAndLoadedResponseStartAgain) {
   form.ShowModel(0);  // a new question
   EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
   drag({35, 125}, {225, 125});
-  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
+  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
 
   // 反応読込: a recorded response with the post written upwards.
   home.WriteLines(QStringLiteral("結果/response.txt"),
@@ -166,7 +199,7 @@ TEST_F(StrokeCheckWindowTest, ReplayPlaysStrokeForStrokeThenShowsAll) {
   EXPECT_EQ(window()->check().writtenStrokeCount, 3);
 }
 
-TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKept) {
+TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKeptInThePortableHome) {
   tick();
   window()->move(123, 45);
   const QPoint place = window()->pos();
@@ -174,9 +207,78 @@ TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKept) {
   EXPECT_FALSE(form.StrokeCheckBox->isChecked());
   EXPECT_FALSE(window()->isVisible());
   delete window();
+  // The program runs from a portable home: the place is kept there, and
+  // nothing is written to the teacher's own settings.
+  EXPECT_TRUE(QFile::exists(home.Path(QStringLiteral("kanjilesson.ini"))));
+  EXPECT_TRUE(QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")).allKeys().isEmpty());
   tick();
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(window()->pos(), place);
+}
+
+// The writing is finished when the teacher records it, even with fewer
+// strokes than the model: now a stroke is missing.
+TEST_F(StrokeCheckWindowTest, RecordingTheWritingJudgesItFinished) {
+  tick();
+  drag({35, 125}, {225, 125});
+  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
+  QTest::mouseClick(form.Button9, Qt::LeftButton);  // 書字記録
+  EXPECT_EQ(window()->stageText(), QStringLiteral("書き終わった字：1画"));
+  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
+}
+
+// はじめ！ moves on: the writing before is judged finished (here no lesson
+// is loaded, so the box keeps it); the child's next stroke goes on from it.
+TEST_F(StrokeCheckWindowTest, StartingTheNextQuestionJudgesTheWritingFinished) {
+  tick();
+  drag({35, 125}, {225, 125});
+  QTest::mouseClick(form.BitBtn10, Qt::LeftButton);  // はじめ！
+  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
+  drag({130, 30}, {130, 230});
+  EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"}));
+}
+
+// Every way a stroke arrives in the box: the window follows each pen-up.
+TEST_F(StrokeCheckWindowTest, StrokesByFingerAndTabletPen) {
+  tick();
+  // A touch goes to the window under the finger: the check window, shown
+  // on a second screen, is not over the box.
+  window()->move(form.geometry().right() + 50, 0);
+  fingerStroke({35, 125}, {225, 125});
+  EXPECT_EQ(window()->check().writtenStrokeCount, 1);
+  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
+  penStroke({130, 230}, {130, 30});
+  EXPECT_EQ(window()->check().writtenStrokeCount, 2);
+  EXPECT_EQ(window()->findings(), lines({"2画目：向きが逆です"}));
+}
+
+// The box holds 24 strokes. Once it is full the strokes after are not kept:
+// the window says so instead of calling the model's strokes missing.
+TEST_F(StrokeCheckWindowTest, AFullBoxIsSaidSo) {
+  tick();
+  for (int round = 0; round < kMaxStrokes - 1; ++round) drag({40 + round * 8, 40}, {40 + round * 8, 60});
+  QTest::mouseClick(form.Button8, Qt::LeftButton);  // 再度書いて！
+  drag({35, 125}, {225, 125});
+  EXPECT_EQ(form.WriteBox->StrokeCount, kMaxStrokes);
+  drag({130, 30}, {130, 230});  // not kept: the box is full
+  EXPECT_EQ(form.WriteBox->StrokeCount, kMaxStrokes);
+  const QStringList shown = window()->findings();
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.front().startsWith(QStringLiteral("書字欄がいっぱいです"))) << shown.front().toStdString();
+  EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("ありません")));
+}
+
+// The model is judged at the width it was scaled to, not the model box's
+// width now.
+TEST_F(StrokeCheckWindowTest, TheModelKeepsTheWidthItWasScaledTo) {
+  tick();
+  drag({35, 125}, {225, 125});
+  drag({130, 30}, {130, 230});
+  ASSERT_TRUE(window()->check().allGood());
+  form.PN->setGeometry(10, 10, 130, 130);  // the model box made smaller afterwards
+  QApplication::processEvents();
+  window()->refresh();
+  EXPECT_TRUE(window()->check().allGood()) << window()->findings().join(u'|').toStdString();
 }
 
 TEST_F(StrokeCheckWindowTest, TheKeyboardStartsTheReplay) {
@@ -200,7 +302,7 @@ TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
   };
   form.ShowModel(0);
   tp.pacer.onProcessMessages = nullptr;
-  EXPECT_EQ(duringDrawing, lines({"1画目がありません", "画数：2画のうち1画"}));
+  EXPECT_EQ(duringDrawing, lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
   // The drawing's end readies the box for the answer.
   EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
 }

@@ -1,14 +1,17 @@
-// kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W]
+// kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W] [--in-progress]
 //
 // Checks a written stroke trace (a handwriting record, in box pixels)
 // against a model trace (traces/<kanji>.txt) and prints the verdict as
 // JSON on standard output, exit status 0. W is the width in pixels of the
-// box the writing was made in, when known. A file that cannot be read, or
+// box the writing was made in, when known: a finite number, at least 1.
+// --in-progress judges the strokes so far of a writing not yet finished
+// (nothing missing yet, no stroke count). A file that cannot be read, or
 // wrong arguments, give a message on standard error and exit status 2.
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -31,17 +34,21 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   QStringList files;
   double boxWidth = 0;
+  Stage stage = Stage::Complete;
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--box-width")) {
       bool ok = false;
       if (i + 1 < args.size()) boxWidth = args[++i].toDouble(&ok);
-      if (!ok || boxWidth <= 0) return refuse(QStringLiteral("--box-width needs a width in pixels above 0"));
+      if (!ok || !std::isfinite(boxWidth) || boxWidth < 1)
+        return refuse(QStringLiteral("--box-width needs a width in pixels, a number of at least 1"));
+    } else if (args[i] == QLatin1String("--in-progress")) {
+      stage = Stage::InProgress;
     } else {
       files << args[i];
     }
   }
   if (files.size() != 2)
-    return refuse(QStringLiteral("usage: kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W]"));
+    return refuse(QStringLiteral("usage: kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W] [--in-progress]"));
 
   Writing model{{}, kModelFileBoxWidth};
   Writing written{{}, boxWidth};
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
       return refuse(QStringLiteral("cannot read %1: %2").arg(files[i], error.Message()));
     }
   }
-  const QByteArray json = toJson(checkWriting(model, written));
+  const QByteArray json = toJson(checkWriting(model, written, stage));
 #ifdef Q_OS_WIN
   // The same bytes as on Linux: no CR before each LF from text mode.
   _setmode(_fileno(stdout), _O_BINARY);

@@ -1,27 +1,39 @@
-// strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--show-failures]
+// strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
+//                  [--show-failures]
 //
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
-// reports what was done to them:
+// reports what was done to them, and nothing else:
 //   correct   the writing as the model has it: judged fully correct
 //   swapped   two consecutive strokes that differ in place, written in
-//             swapped order: exactly those two reported out of order
-//   reversed  one stroke longer than 1/8 of the box written backwards:
-//             reported reversed, and no other stroke
-//   missing   one stroke left out: reported missing with its number
-//   joined    two consecutive strokes written without lifting the pen:
-//             reported as joined
-//   extra     one short extra stroke: reported extra
-// Every writing is also distorted as children write (ChildWriting.h).
+//             swapped order: exactly those two out of order
+//   reversed  one stroke longer than 1/8 of the box written backwards
+//   missing   one stroke left out
+//   joined    two consecutive strokes written without lifting the pen
+//   split     one stroke longer than 1/4 of the box written in two pieces
+//   twice     one stroke longer than 1/8 of the box gone over again
+//   extra     one short extra stroke
+// and, judged in progress after every pen-up:
+//   correct, cut after each stroke: no finding
+//   swapped: the first of the two reported at its own pen-up, alone; both
+//            at the next pen-up
+//   reversed: reported at its own pen-up, alone
+// Every writing is written as children write (ChildWriting.h): each stroke
+// moved on its own (--neat: not), then the whole writing distorted. The
+// sizes are printed with the figures. --every N takes every N-th kanji only,
+// --only those in the text given; --case NAME tries that case of whole
+// writings only (for a closer look with --show-failures).
 #include "ChildWriting.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
+#include "strokecheck/core/Findings.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -30,13 +42,71 @@ using namespace strokecheck::eval;
 
 namespace {
 
+// What a writing's verdict should hold, every list in the verdict's numbers.
+struct Expected {
+  std::vector<int> wrongOrder, reversed, missing, extra;
+  std::vector<std::vector<int>> joined;
+  struct Split {
+    int model;
+    std::vector<int> written;
+    bool twice;
+    bool operator==(const Split&) const = default;
+  };
+  std::vector<Split> split;
+};
+
+std::vector<int> flagged(const StrokeCheck& c, bool WrittenStroke::*field) {
+  std::vector<int> numbers;
+  for (const auto& w : c.written)
+    if (w.*field) numbers.push_back(w.number);
+  return numbers;
+}
+
+std::vector<Expected::Split> splitsOf(const StrokeCheck& c) {
+  std::vector<Expected::Split> out;
+  for (const auto& s : c.split) out.push_back({s.modelStroke, s.writtenStrokes, s.goneOverTwice});
+  return out;
+}
+
+bool contains(const std::vector<int>& in, int n) { return std::find(in.begin(), in.end(), n) != in.end(); }
+
+// Exactly the expected findings.
+bool exactly(const StrokeCheck& c, const Expected& e) {
+  return flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && flagged(c, &WrittenStroke::reversed) == e.reversed &&
+         flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
+         c.joinedRuns() == e.joined && splitsOf(c) == e.split;
+}
+
+// Some finding that was not expected (one expected but not found is not).
+bool unexpected(const StrokeCheck& c, const Expected& e) {
+  for (int n : flagged(c, &WrittenStroke::wrongOrder))
+    if (!contains(e.wrongOrder, n)) return true;
+  for (int n : flagged(c, &WrittenStroke::reversed))
+    if (!contains(e.reversed, n)) return true;
+  if (!flagged(c, &WrittenStroke::shapeOff).empty()) return true;
+  for (int n : c.missing)
+    if (!contains(e.missing, n)) return true;
+  for (int n : c.extra)
+    if (!contains(e.extra, n)) return true;
+  for (const auto& run : c.joinedRuns())
+    if (std::find(e.joined.begin(), e.joined.end(), run) == e.joined.end()) return true;
+  for (const auto& s : splitsOf(c))
+    if (std::find(e.split.begin(), e.split.end(), s) == e.split.end()) return true;
+  return false;
+}
+
 struct Tally {
   Tally(const char* n, double g) : name(n), goal(g) {}
   const char* name;
-  double goal;  // least share that passes
+  double goal;  // least share that passes; a negative goal: most share that passes
   int tried = 0;
   int passed = 0;
   QStringList failures;
+  void count(bool pass, const QString& failure) {
+    ++tried;
+    if (pass) ++passed;
+    else failures << failure;
+  }
 };
 
 Point centroid(const Polyline& line) {
@@ -51,15 +121,25 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--show-failures]\n");
+    std::fprintf(stderr,
+                 "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
+                 "[--only KANJI...] [--show-failures]\n");
     return 2;
   }
   uint64_t seed = 20261215;
   double boxWidth = 384;
+  int every = 1;
+  QString only;      // the kanji to try, all when empty
+  QString onlyCase;  // the one case of whole writings to try, all when empty
   bool showFailures = false;
+  StrokeMovement movement;
   for (int i = 2; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toULongLong();
     else if (args[i] == QLatin1String("--box-width") && i + 1 < args.size()) boxWidth = args[++i].toDouble();
+    else if (args[i] == QLatin1String("--every") && i + 1 < args.size()) every = std::max(1, args[++i].toInt());
+    else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::none();
+    else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
+    else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCase = args[++i];
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
   }
   QDir folder(args[1]);
@@ -69,18 +149,31 @@ int main(int argc, char** argv) {
                              [](const QString& n) { return QFileInfo(n).completeBaseName().size() != 1; }),
               names.end());
 
-  Tally correct{"correct  (judged fully correct)", 0.995};
-  Tally swapped{"swapped  (order mistake on exactly those two strokes)", 0.98};
-  Tally reversedTally{"reversed (reported reversed, on that stroke only)", 0.99};
-  Tally missing{"missing  (reported missing with its number)", 0.99};
-  Tally joinedTally{"joined   (reported as joined)", 0.90};
-  Tally extra{"extra    (reported extra)", 0.99};
+  const bool neat = movement.maxMove == 0;
+  Tally correct{"correct  (judged fully correct)", neat ? 0.995 : 0.98};
+  Tally swapped{"swapped  (exactly those two out of order)", neat ? 0.98 : 0.95};
+  Tally reversedTally{"reversed (reversed, on that stroke only)", neat ? 0.99 : 0.95};
+  Tally missing{"missing  (missing with its number, nothing else)", neat ? 0.99 : 0.95};
+  Tally joinedTally{"joined   (those two joined, nothing else)", 0.90};
+  Tally split{"split    (in two pieces, nothing else)", 0.95};
+  Tally twice{"twice    (gone over twice, nothing else)", 0.95};
+  Tally extra{"extra    (extra, nothing else)", neat ? 0.99 : 0.95};
+  Tally anyUnexpected{"any writing above with an unexpected finding", -0.02};
+  Tally cutCorrect{"in progress: correct, cut after each stroke: no finding", 0.98};
+  Tally cutSwapped{"in progress: swapped, at the pen-up of the first of the two", 0.95};
+  Tally cutSwappedLater{"in progress: swapped, at the first's pen-up, from the 2nd stroke on", 0.95};
+  Tally cutSwappedNext{"in progress: swapped, at the next pen-up: both", 0.95};
+  Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
   int kanjiCount = 0;
+  // How far the strokes of correct writings lie from their model strokes
+  // after the fit, and how far their forms are from the model's.
+  std::vector<double> correctDistances, correctForms, correctBends;
   const Distortion distortion;
   const double unit = 3900.0;
 
-  for (int index = 0; index < names.size(); ++index) {
+  for (int index = 0; index < names.size(); index += every) {
     const QString& name = names[index];
+    if (!only.isEmpty() && !only.contains(QFileInfo(name).completeBaseName())) continue;
     std::vector<Polyline> model;
     try {
       model = readTraceFile(folder.filePath(name));
@@ -92,96 +185,203 @@ int main(int argc, char** argv) {
     const Writing modelWriting{model, kModelFileBoxWidth};
     const int m = int(model.size());
     const QString kanji = QFileInfo(name).completeBaseName();
-    auto run = [&](Tally& tally, int caseNumber, const std::function<bool(Random&, std::vector<Polyline>&, std::function<bool(const StrokeCheck&)>&)>& make) {
-      Random random(seed ^ (uint64_t(index + 1) * 0x100000001B3ull) ^ (uint64_t(caseNumber) << 56));
-      std::vector<Polyline> strokes = model;
-      std::function<bool(const StrokeCheck&)> passes;
-      if (!make(random, strokes, passes)) return;  // the case does not apply
-      ++tally.tried;
-      const StrokeCheck check = checkWriting(modelWriting, {strokes, boxWidth});
-      if (passes(check)) ++tally.passed;
-      else tally.failures << kanji + QStringLiteral(": ") + check.messages.join(QStringLiteral(" / "));
+    auto randomFor = [&](int caseNumber) {
+      return Random(seed ^ (uint64_t(index + 1) * 0x100000001B3ull) ^ (uint64_t(caseNumber) << 56));
     };
+    // The strokes as a child writes them: each moved, then all distorted.
     auto written = [&](Random& random, const std::vector<Polyline>& strokes) {
-      return childWriting(strokes, boxWidth, distortion, random);
+      return childWriting(movedStrokes(strokes, movement, random), boxWidth, distortion, random);
     };
-
-    run(correct, 1, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
+    auto describe = [&](const StrokeCheck& c, const QString& what) {
+      return kanji + QStringLiteral(" ") + what + QStringLiteral(": ") +
+             findingsInWords(c).join(QStringLiteral(" / "));
+    };
+    // One complete writing: `make` applies the mistake to the model
+    // strokes and says what is expected; false when the case does not apply.
+    auto run = [&](Tally& tally, int caseNumber,
+                   const std::function<bool(Random&, std::vector<Polyline>&, Expected&)>& make,
+                   const std::function<void(Random&, std::vector<Polyline>&)>& afterwards = {}) {
+      if (!onlyCase.isEmpty() && !QString::fromUtf8(tally.name).startsWith(onlyCase)) return;
+      Random random = randomFor(caseNumber);
+      std::vector<Polyline> strokes = model;
+      Expected expected;
+      if (!make(random, strokes, expected)) return;
       strokes = written(random, strokes);
-      passes = [](const StrokeCheck& c) { return c.allGood(); };
-      return true;
-    });
-    run(swapped, 2, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
+      if (afterwards) afterwards(random, strokes);
+      const StrokeCheck check = checkWriting(modelWriting, {strokes, boxWidth});
+      tally.count(exactly(check, expected), describe(check, QString()));
+      anyUnexpected.count(!unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
+    };
+    auto swapCandidates = [&] {
       std::vector<int> candidates;
       for (int s = 0; s + 1 < m; ++s)
-        if (distance(centroid(model[size_t(s)]), centroid(model[size_t(s + 1)])) > 0.1 * unit)
-          candidates.push_back(s);
+        if (distance(centroid(model[size_t(s)]), centroid(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
+      return candidates;
+    };
+    auto longerThan = [&](double length) {
+      std::vector<int> candidates;
+      for (int s = 0; s < m; ++s)
+        if (arcLength(model[size_t(s)]) > length) candidates.push_back(s);
+      return candidates;
+    };
+
+    run(correct, 1, [&](Random&, std::vector<Polyline>&, Expected&) { return true; });
+    {
+      Random random = randomFor(1);
+      const StrokeCheck check = checkWriting(modelWriting, {written(random, model), boxWidth});
+      for (const auto& w : check.written) {
+        correctDistances.push_back(w.distance);
+        correctForms.push_back(w.form);
+        correctBends.push_back(w.bend);
+      }
+    }
+    int swappedAt = -1;
+    run(swapped, 2, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
+      const auto candidates = swapCandidates();
       if (candidates.empty()) return false;
       const int s = candidates[size_t(random.below(int(candidates.size())))];
       std::swap(strokes[size_t(s)], strokes[size_t(s + 1)]);
-      strokes = written(random, strokes);
-      passes = [s](const StrokeCheck& c) {
-        for (const auto& w : c.written)
-          if (w.wrongOrder != (w.number == s + 1 || w.number == s + 2)) return false;
-        return true;
-      };
+      e.wrongOrder = {s + 1, s + 2};
+      swappedAt = s;
       return true;
     });
-    run(reversedTally, 3, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
-      std::vector<int> candidates;
-      for (int s = 0; s < m; ++s)
-        if (arcLength(model[size_t(s)]) > unit / 8) candidates.push_back(s);
+    int reversedAt = -1;
+    run(reversedTally, 3, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
+      const auto candidates = longerThan(unit / 8);
       if (candidates.empty()) return false;
       const int s = candidates[size_t(random.below(int(candidates.size())))];
       strokes[size_t(s)] = reversed(strokes[size_t(s)]);
-      strokes = written(random, strokes);
-      passes = [s](const StrokeCheck& c) {
-        for (const auto& w : c.written)
-          if (w.reversed != (w.number == s + 1)) return false;
-        return true;
-      };
+      e.reversed = {s + 1};
+      reversedAt = s;
       return true;
     });
-    run(missing, 4, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
+    run(missing, 4, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
       const int s = random.below(m);
       strokes.erase(strokes.begin() + s);
-      strokes = written(random, strokes);
-      passes = [s](const StrokeCheck& c) { return c.missing == std::vector<int>{s + 1}; };
+      e.missing = {s + 1};
       return true;
     });
-    run(joinedTally, 5, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
+    run(joinedTally, 5, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
       const int s = random.below(m - 1);
       Polyline both = strokes[size_t(s)];
       both.insert(both.end(), strokes[size_t(s + 1)].begin(), strokes[size_t(s + 1)].end());
       strokes[size_t(s)] = both;
       strokes.erase(strokes.begin() + s + 1);
-      strokes = written(random, strokes);
-      passes = [s](const StrokeCheck& c) {
-        const auto runs = c.joinedRuns();
-        return std::find(runs.begin(), runs.end(), std::vector<int>{s + 1, s + 2}) != runs.end();
-      };
+      e.joined = {{s + 1, s + 2}};
       return true;
     });
-    run(extra, 6, [&](Random& random, std::vector<Polyline>& strokes, auto& passes) {
-      strokes = written(random, strokes);
-      const int at = random.below(m + 1);
-      strokes.insert(strokes.begin() + at, shortStroke(boxWidth, random));
-      passes = [at](const StrokeCheck& c) { return c.extra == std::vector<int>{at + 1}; };
+    int extraAt = 0;
+    run(
+        extra, 6,
+        [&](Random& random, std::vector<Polyline>&, Expected& e) {
+          extraAt = random.below(m + 1);
+          e.extra = {extraAt + 1};
+          return true;
+        },
+        [&](Random& random, std::vector<Polyline>& strokes) {
+          strokes.insert(strokes.begin() + extraAt, shortStroke(boxWidth, random));
+        });
+    run(split, 7, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
+      const auto candidates = longerThan(unit / 4);
+      if (candidates.empty()) return false;
+      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      auto [first, second] = cutAt(strokes[size_t(s)], random.uniform(0.3, 0.7));
+      strokes[size_t(s)] = second;
+      strokes.insert(strokes.begin() + s, first);
+      e.split = {{s + 1, {s + 1, s + 2}, false}};
       return true;
     });
+    run(twice, 8, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
+      const auto candidates = longerThan(unit / 8);
+      if (candidates.empty()) return false;
+      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      strokes.insert(strokes.begin() + s, strokes[size_t(s)]);
+      e.split = {{s + 1, {s + 1, s + 2}, true}};
+      return true;
+    });
+
+    // In progress: the writing judged at every pen-up.
+    auto cut = [](const std::vector<Polyline>& strokes, int count) {
+      return std::vector<Polyline>(strokes.begin(), strokes.begin() + count);
+    };
+    auto soFar = [&](const std::vector<Polyline>& strokes, int count) {
+      return checkWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
+    };
+    {
+      Random random = randomFor(9);
+      const std::vector<Polyline> strokes = written(random, model);
+      for (int k = 1; k < m; ++k) {
+        const StrokeCheck check = soFar(strokes, k);
+        cutCorrect.count(check.allGood(), describe(check, QStringLiteral("cut after %1").arg(k)));
+      }
+    }
+    if (swappedAt >= 0) {
+      Random random = randomFor(10);
+      std::vector<Polyline> strokes = model;
+      std::swap(strokes[size_t(swappedAt)], strokes[size_t(swappedAt + 1)]);
+      strokes = written(random, strokes);
+      Expected first;
+      first.wrongOrder = {swappedAt + 1};
+      const StrokeCheck atFirst = soFar(strokes, swappedAt + 1);
+      cutSwapped.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+      // At the first stroke nothing but the box tells where the child
+      // writes: a stroke in another's place may just be written off-centre.
+      if (swappedAt > 0)
+        cutSwappedLater.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+      Expected both;
+      both.wrongOrder = {swappedAt + 1, swappedAt + 2};
+      const StrokeCheck atNext = soFar(strokes, swappedAt + 2);
+      cutSwappedNext.count(exactly(atNext, both), describe(atNext, QStringLiteral("cut after %1").arg(swappedAt + 2)));
+    }
+    if (reversedAt >= 0) {
+      Random random = randomFor(11);
+      std::vector<Polyline> strokes = model;
+      strokes[size_t(reversedAt)] = reversed(strokes[size_t(reversedAt)]);
+      strokes = written(random, strokes);
+      Expected e;
+      e.reversed = {reversedAt + 1};
+      const StrokeCheck check = soFar(strokes, reversedAt + 1);
+      cutReversed.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
+    }
   }
 
   std::printf("stroke check on %d model traces, seed %llu, box %g px\n", kanjiCount,
               static_cast<unsigned long long>(seed), boxWidth);
+  std::printf("each stroke: moved up to %g %% of the box, scaled %g-%g, turned up to %g deg, ends cut or overshot "
+              "up to %g %% of the stroke, hook of %g-%g %% of the box at one end in %g %% of strokes, wave of %g %% "
+              "of the box; writing warped by %g-%g %% of the box\n",
+              100 * movement.maxMove, movement.minScale, movement.maxScale, movement.maxTurnDegrees,
+              100 * movement.maxEndChange, 100 * movement.minHook, 100 * movement.maxHook, 100 * movement.hookShare,
+              100 * movement.wobble, 100 * movement.minWarp, 100 * movement.maxWarp);
+  std::printf("whole writing: scaled %g-%g per axis, shifted up to %g %% of the box, rotated up to %g deg, shaken "
+              "+-%g %% per point, points %g-%g %% of the box apart\n",
+              distortion.minScale, distortion.maxScale, 100 * distortion.maxShift, distortion.maxRotationDegrees,
+              100 * distortion.shake, 100 * distortion.minStep, 100 * distortion.maxStep);
+  auto percentiles = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto at = [&](double share) { return values.empty() ? 0.0 : values[size_t(share * double(values.size() - 1))]; };
+    return QStringLiteral("median %1, 90 %: %2, 99 %: %3, 99.9 %: %4")
+        .arg(at(0.5), 0, 'f', 3).arg(at(0.9), 0, 'f', 3).arg(at(0.99), 0, 'f', 3).arg(at(0.999), 0, 'f', 3);
+  };
+  std::printf("correct writings, each stroke's distance from its model stroke: %s (of the square)\n",
+              percentiles(correctDistances).toUtf8().constData());
+  std::printf("correct writings, each stroke's form from the model's: %s (of the stroke's size)\n",
+              percentiles(correctForms).toUtf8().constData());
+  std::printf("correct writings, each stroke's straying from its chord beyond the model's: %s (of its size)\n",
+              percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
-  for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &extra}) {
-    const double share = t->tried ? double(t->passed) / t->tried : 1.0;
-    const bool met = share >= t->goal;
+  for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
+                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed}) {
+    const bool most = t->goal < 0;
+    // The unexpected-finding line counts writings that have one.
+    const int shown = most ? t->tried - t->passed : t->passed;
+    const double share = t->tried ? double(shown) / t->tried : (most ? 0.0 : 1.0);
+    const bool met = most ? share <= -t->goal : share >= t->goal;
     allMet = allMet && met;
-    std::printf("%-58s %5d / %5d  %6.2f %%  (goal %.1f %%) %s\n", t->name, t->passed, t->tried, 100 * share,
-                100 * t->goal, met ? "met" : "NOT MET");
+    std::printf("%-66s %5d / %5d  %6.2f %%  (goal %s %.1f %%) %s\n", t->name, shown, t->tried, 100 * share,
+                most ? "<=" : ">=", 100 * std::abs(t->goal), met ? "met" : "NOT MET");
     if (showFailures)
       for (const QString& f : t->failures) std::printf("    %s\n", f.toUtf8().constData());
   }

@@ -1,0 +1,82 @@
+// The stroke check itself: any strokes against any model, whole or in
+// progress, in any box. Whatever the points, the check ends, every verdict
+// refers to strokes that exist, the findings are never empty and the JSON
+// it prints is one valid object.
+//
+// The input is read as bytes, not lines: a flags byte (bit 0: in progress;
+// bits 1-3: the box width, from none to the widest a widget can be), then
+// the model and then the writing, each a stroke count and per stroke a
+// point count and its points as pairs of 16-bit signed numbers.
+#include "FuzzInput.h"
+#include "strokecheck/core/CheckFiles.h"
+#include "strokecheck/core/Findings.h"
+#include "strokecheck/core/StrokeCheck.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace strokecheck;
+
+namespace {
+
+// More strokes and points than a box or a trace holds, so the check's own
+// limits are what is tested.
+constexpr int kMostStrokes = 30;
+constexpr int kMostPoints = 120;
+
+struct Bytes {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  int byte() { return at < size ? data[at++] : 0; }
+  int number() {
+    const int low = byte(), high = byte();
+    return int(int16_t(uint16_t(low | (high << 8))));
+  }
+};
+
+std::vector<Polyline> strokesFrom(Bytes& in) {
+  std::vector<Polyline> strokes(size_t(in.byte() % (kMostStrokes + 1)));
+  for (Polyline& stroke : strokes) {
+    stroke.resize(size_t(in.byte() % (kMostPoints + 1)));
+    for (Point& p : stroke) p = {double(in.number()), double(in.number())};
+  }
+  return strokes;
+}
+
+constexpr double kWidths[] = {0, 1, 2.5, 100, 384, 3900, 16777215, 1e-300};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Bytes in{data, size};
+  const int flags = in.byte();
+  const Stage stage = (flags & 1) ? Stage::InProgress : Stage::Complete;
+  const double boxWidth = kWidths[(flags >> 1) & 7];
+  const Writing model{strokesFrom(in), kModelFileBoxWidth};
+  const Writing written{strokesFrom(in), boxWidth};
+
+  const StrokeCheck check = checkWriting(model, written, stage);
+  const int m = check.modelStrokeCount, n = check.writtenStrokeCount;
+  FUZZ_CHECK(m <= int(model.strokes.size()) && n <= int(written.strokes.size()));
+  FUZZ_CHECK(int(check.written.size()) == n);
+  for (const WrittenStroke& w : check.written) {
+    FUZZ_CHECK(w.number >= 1 && w.number <= n);
+    for (int s : w.modelStrokes) FUZZ_CHECK(s >= 1 && s <= m);
+  }
+  for (int s : check.missing) FUZZ_CHECK(s >= 1 && s <= m);
+  for (int w : check.extra) FUZZ_CHECK(w >= 1 && w <= n);
+  FUZZ_CHECK(!check.inProgress() || check.missing.empty());
+  FUZZ_CHECK(!findingsInWords(check).isEmpty());
+
+  QJsonParseError error;
+  const QJsonDocument json = QJsonDocument::fromJson(toJson(check), &error);
+  FUZZ_CHECK(error.error == QJsonParseError::NoError);
+  FUZZ_CHECK(json.isObject());
+  FUZZ_CHECK(json.object().value(QStringLiteral("written")).toArray().size() == n);
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The stroke check's verdict in words for the teacher, the most important
+// first.
+#include "strokecheck/core/StrokeCheck.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace strokecheck {
+
+// The findings, the most important first; one line when nothing is wrong.
+QStringList findingsInWords(const StrokeCheck& check);
+
+// The one line shown when nothing is wrong.
+QString allGoodMessage();
+
+// Which judgement is shown: the writing so far ("書いているところ：3画目まで")
+// or the finished one.
+QString stageInWords(const StrokeCheck& check);
+
+}  // namespace strokecheck

@@ -1,0 +1,392 @@
+#include "strokecheck/core/StrokeAssignment.h"
+
+#include "strokecheck/core/Assignment.h"
+#include "strokecheck/core/Thresholds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokecheck {
+
+using namespace limits;
+
+namespace {
+
+Polyline joined(const Polyline& first, const Polyline& second) {
+  Polyline out = first;
+  out.insert(out.end(), second.begin(), second.end());
+  return out;
+}
+
+// Pairs of assigned strokes written in the opposite order of their model
+// strokes (keyed by the first model stroke each stands for).
+int inversions(const std::vector<Unit>& units) {
+  int count = 0;
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (units[i].models.empty()) continue;
+    for (size_t j = i + 1; j < units.size(); ++j)
+      if (!units[j].models.empty() && units[j].models.front() < units[i].models.front()) ++count;
+  }
+  return count;
+}
+
+bool sameAssignment(const std::vector<Unit>& a, const std::vector<Unit>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].models != b[i].models) return false;
+  return true;
+}
+
+}  // namespace
+
+CurveFit compareCurves(const Polyline& writtenSamples, const Polyline& modelSamples) {
+  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  if (n == 0) return {};
+  double forward = 0, backward = 0;
+  for (size_t i = 0; i < n; ++i) {
+    forward += distance(writtenSamples[i], modelSamples[i]);
+    backward += distance(writtenSamples[n - 1 - i], modelSamples[i]);
+  }
+  return {forward / double(n), backward / double(n)};
+}
+
+ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(unitStrokes)) {
+  for (const auto& stroke : strokes) {
+    samples.push_back(resample(stroke, kSamplesPerStroke));
+    lengths.push_back(arcLength(stroke));
+    boxes.push_back(boundsOf(stroke));
+  }
+}
+
+const Polyline& ModelShapes::run(int first, int count) const {
+  if (count == 1) return samples[size_t(first)];
+  const auto key = std::make_pair(first, count);
+  auto found = runs.find(key);
+  if (found != runs.end()) return found->second;
+  Polyline path;
+  for (int s = first; s < first + count; ++s) path = joined(path, strokes[size_t(s)]);
+  return runs.emplace(key, resample(path, kSamplesPerStroke * count)).first->second;
+}
+
+Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar)
+    : shapes_(model), written_(written), soFar_(soFar) {
+  const int n = int(written.size());
+  const int m = modelCount();
+  for (const auto& stroke : written) {
+    writtenSamples_.push_back(resample(stroke, kSamplesPerStroke));
+    writtenLength_.push_back(arcLength(stroke));
+    writtenBox_.push_back(boundsOf(stroke));
+  }
+  single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
+  for (int w = 0; w < n; ++w)
+    for (int s = 0; s < m; ++s)
+      single_[size_t(w)][size_t(s)] = compareCurves(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]);
+}
+
+const Polyline& Matcher::writtenSamples(int w, int count) {
+  if (count == 1) return writtenSamples_[size_t(w)];
+  const auto key = std::make_pair(w, count);
+  auto found = writtenRunSamples_.find(key);
+  if (found != writtenRunSamples_.end()) return found->second;
+  return writtenRunSamples_.emplace(key, resample(written_[size_t(w)], kSamplesPerStroke * count)).first->second;
+}
+
+const CurveFit& Matcher::run(int w, int first, int count) {
+  const auto key = std::make_tuple(w, first, count);
+  auto found = runs_.find(key);
+  if (found != runs_.end()) return found->second;
+  CurveFit fit = compareCurves(writtenSamples(w, count), shapes_.run(first, count));
+  return runs_.emplace(key, fit).first->second;
+}
+
+const SplitFit& Matcher::split(int w, int s) {
+  const auto key = std::make_pair(w, s);
+  auto found = splits_.find(key);
+  if (found != splits_.end()) return found->second;
+  SplitFit fit;
+  const double length = shapes_.lengths[size_t(s)];
+  const double first = writtenLength_[size_t(w)];
+  const double second = writtenLength_[size_t(w + 1)];
+  // Two pieces add up to about the stroke's length; a stroke gone over
+  // twice is twice as long.
+  const double together = (first + second) / std::max(length, 1e-9);
+  if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
+      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && coverage(w, s).together >= kSplitCoverShare &&
+      coverage(w, s).overlap < kPiecesOverlapShare) {
+    const Polyline& target = shapes_.samples[size_t(s)];
+    const Polyline& a = written_[size_t(w)];
+    const Polyline& b = written_[size_t(w + 1)];
+    for (const Polyline& path : {joined(a, b), joined(b, a), joined(a, reversed(b)), joined(reversed(a), b)}) {
+      const double d = compareCurves(resample(path, kSamplesPerStroke), target).best();
+      if (d < fit.distance) fit.distance = d;
+    }
+    if (fit.distance >= kSplitDistance) fit.distance = kImpossible;
+  }
+  // Gone over twice: each of the two about as long as the stroke and lying
+  // along it, each point near the other curve both ways (so a piece of
+  // it is not enough; an end a little short or long moves no other point).
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && near(w, s) &&
+      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare) {
+    const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
+    if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
+      fit.distance = (once + again) / 2;
+      fit.goneOverTwice = true;
+    }
+  }
+  return splits_.emplace(key, fit).first->second;
+}
+
+double Matcher::alongDistance(int w, int s) const {
+  const Polyline& a = writtenSamples_[size_t(w)];
+  const Polyline& b = shapes_.samples[size_t(s)];
+  if (a.empty() || b.empty()) return kImpossible;
+  double there = 0, back = 0;
+  for (Point p : a) there += distanceToLine(p, b);
+  for (Point p : b) back += distanceToLine(p, a);
+  return (there / double(a.size()) + back / double(b.size())) / 2;
+}
+
+Matcher::Coverage Matcher::coverage(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  auto along = [&](int piece) {
+    const Polyline& stroke = written_[size_t(piece)];
+    const double a = positionAlong(target, stroke.front()), b = positionAlong(target, stroke.back());
+    return std::make_pair(std::min(a, b), std::max(a, b));
+  };
+  const auto [from1, to1] = along(w);
+  const auto [from2, to2] = along(w + 1);
+  const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
+  Coverage c;
+  c.together = (to1 - from1) + (to2 - from2) - overlap;
+  c.overlap = overlap / std::max(std::min(to1 - from1, to2 - from2), 1e-9);
+  return c;
+}
+
+bool Matcher::near(int w, int s) const {
+  const Box& pieceBox = writtenBox_[size_t(w)];
+  const Box& targetBox = shapes_.boxes[size_t(s)];
+  const double slack = kNearMargin;
+  return pieceBox.left >= targetBox.left - slack && pieceBox.right <= targetBox.right + slack &&
+         pieceBox.top >= targetBox.top - slack && pieceBox.bottom <= targetBox.bottom + slack;
+}
+
+bool Matcher::liesOn(int w, int s) {
+  const auto key = std::make_pair(w, s);
+  auto found = liesOn_.find(key);
+  if (found != liesOn_.end()) return found->second;
+  const Polyline& piece = writtenSamples_[size_t(w)];
+  const Polyline& target = shapes_.samples[size_t(s)];
+  if (!near(w, s)) return liesOn_.emplace(key, false).first->second;
+  // Summed until it can no longer stay below the limit.
+  const double most = kPieceOnStrokeDistance * double(piece.size());
+  double sum = 0;
+  for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += distanceToLine(piece[i], target);
+  const bool on = !piece.empty() && sum < most;
+  return liesOn_.emplace(key, on).first->second;
+}
+
+bool Matcher::endsNearRun(int w, int first, int count) const {
+  const Polyline& stroke = written_[size_t(w)];
+  const Polyline& from = shapes_.strokes[size_t(first)];
+  const Polyline& to = shapes_.strokes[size_t(first + count - 1)];
+  if (stroke.empty() || from.empty() || to.empty()) return false;
+  const double along = distance(stroke.front(), from.front()) + distance(stroke.back(), to.back());
+  const double against = distance(stroke.front(), to.back()) + distance(stroke.back(), from.front());
+  return std::min(along, against) < 4 * kJoinedDistance;
+}
+
+std::vector<std::vector<int>> writersOf(const std::vector<Unit>& units, int modelCount) {
+  std::vector<std::vector<int>> writers(static_cast<size_t>(std::max(modelCount, 0)));
+  for (size_t w = 0; w < units.size(); ++w)
+    for (int s : units[w].models) writers[size_t(s)].push_back(int(w));
+  return writers;
+}
+
+double Matcher::price(const std::vector<Unit>& units) {
+  const int n = writtenCount();
+  const int m = modelCount();
+  const auto writers = writersOf(units, m);
+  // In progress: the model strokes reached by the strokes before the
+  // newest, and by all of them.
+  int reachedBefore = 0, reached = 0;
+  for (int w = 0; w < n; ++w)
+    for (int s : units[size_t(w)].models) {
+      reached = std::max(reached, s + 1);
+      if (w + 1 < n) reachedBefore = std::max(reachedBefore, s + 1);
+    }
+  double total = 0;
+  for (int s = 0; s < m; ++s) {
+    const auto& by = writers[size_t(s)];
+    if (by.empty()) {
+      if (!soFar_ || s < reachedBefore) total += kMissingPrice;
+      else if (s < reached) total += kSkipPrice;  // the newest stroke skipped ahead of it
+      else if (s < n) total += kMissingPrice;     // fewer model strokes than written ones so far
+    } else if (by.size() == 2) {
+      // Only two successive single strokes may share a model stroke.
+      if (by[1] != by[0] + 1 || units[size_t(by[0])].models.size() != 1 ||
+          units[size_t(by[1])].models.size() != 1)
+        return kImpossible;
+      // Both written strokes are priced, as two strokes assigned are.
+      const double d = split(by[0], s).distance;
+      if (d >= kImpossible) return kImpossible;
+      total += 2 * d;
+    } else if (by.size() > 2) {
+      return kImpossible;
+    }
+  }
+  for (int w = 0; w < n; ++w) {
+    const auto& models = units[size_t(w)].models;
+    if (models.empty()) {
+      total += kExtraPrice;
+    } else if (models.size() == 1) {
+      if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
+    } else {
+      const double d = run(w, models.front(), int(models.size())).best();
+      if (d >= kJoinedDistance) return kImpossible;
+      total += d;
+    }
+  }
+  return total + kOrderPreference * inversions(units);
+}
+
+std::vector<Unit> Matcher::assign() {
+  const int n = writtenCount();
+  const int m = modelCount();
+  std::vector<Unit> units(static_cast<size_t>(n));
+  if (n > 0 && m > 0) {
+    const int size = n + m;
+    std::vector<std::vector<double>> cost(size_t(size), std::vector<double>(size_t(size), 0.0));
+    for (int row = 0; row < size; ++row)
+      for (int column = 0; column < size; ++column) {
+        double& c = cost[size_t(row)][size_t(column)];
+        if (row < n && column < m)
+          // A stroke on the model stroke of its own number is preferred
+          // among near-equal choices.
+          c = std::min(single(row, column).best() + (row == column ? 0.0 : kOrderPreference / 2),
+                       kExtraPrice + kMissingPrice + 1.0);
+        else if (row < n)
+          c = kExtraPrice;
+        else if (column < m)
+          c = kMissingPrice;
+      }
+    const auto columnOf = leastCostAssignment(cost);
+    for (int w = 0; w < n; ++w)
+      if (columnOf[size_t(w)] < m && single(w, columnOf[size_t(w)]).best() < kExtraPrice + kMissingPrice)
+        units[size_t(w)].models = {columnOf[size_t(w)]};
+  }
+  double current = price(units);
+  for (int round = 0; round < 2 * (n + m); ++round) {
+    double bestPrice = current - 1e-9;
+    std::vector<Unit> best;
+    auto consider = [&](std::vector<Unit> candidate) {
+      const double p = price(candidate);
+      if (p < bestPrice) {
+        bestPrice = p;
+        best = std::move(candidate);
+      }
+    };
+    for (int w = 0; w < n; ++w)
+      for (int count = 2; count <= kLongestJoinedRun; ++count)
+        for (int first = 0; first + count <= m; ++first) {
+          if (!endsNearRun(w, first, count)) continue;
+          // The run must fit better than any one of its strokes alone;
+          // otherwise the stroke is that one, next to a missing one.
+          const double joinedFit = run(w, first, count).best();
+          bool better = joinedFit < kJoinedDistance;
+          for (int s = first; better && s < first + count; ++s) better = joinedFit < single(w, s).best();
+          if (!better) continue;
+          std::vector<Unit> candidate = units;
+          for (int other = 0; other < n; ++other)
+            for (int s : candidate[size_t(other)].models)
+              if (s >= first && s < first + count) {
+                candidate[size_t(other)].models.clear();
+                break;
+              }
+          candidate[size_t(w)].models.clear();
+          for (int s = first; s < first + count; ++s) candidate[size_t(w)].models.push_back(s);
+          consider(std::move(candidate));
+        }
+    for (int w = 0; w + 1 < n; ++w)
+      for (int s = 0; s < m; ++s) {
+        if (split(w, s).distance >= kImpossible) continue;
+        std::vector<Unit> candidate = units;
+        for (int other = 0; other < n; ++other) {
+          auto& models = candidate[size_t(other)].models;
+          if (std::find(models.begin(), models.end(), s) != models.end()) models.clear();
+        }
+        candidate[size_t(w)].models = {s};
+        candidate[size_t(w + 1)].models = {s};
+        consider(std::move(candidate));
+      }
+    // Two single strokes written against the model's order exchange their
+    // model strokes when that costs less than the order it puts right.
+    for (int a = 0; a < n; ++a)
+      for (int b = a + 1; b < n; ++b) {
+        const auto& ma = units[size_t(a)].models;
+        const auto& mb = units[size_t(b)].models;
+        if (ma.size() != 1 || mb.size() != 1 || ma[0] < mb[0]) continue;
+        std::vector<Unit> candidate = units;
+        std::swap(candidate[size_t(a)].models, candidate[size_t(b)].models);
+        consider(std::move(candidate));
+      }
+    if (best.empty()) break;
+    units = std::move(best);
+    current = bestPrice;
+  }
+  return units;
+}
+
+void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>& from, std::vector<Point>& to,
+                              std::vector<double>& weights) {
+  const auto writers = writersOf(units, modelCount());
+  for (int w = 0; w < writtenCount(); ++w) {
+    const auto& models = units[size_t(w)].models;
+    if (models.empty() || writers[size_t(models[0])].size() != 1) continue;
+    const int count = int(models.size());
+    const Polyline& targetSamples = shapes_.run(models.front(), count);
+    Polyline samples = writtenSamples(w, count);
+    const CurveFit fit = compareCurves(samples, targetSamples);
+    if (fit.best() > kFitTrustDistance) continue;
+    if (fit.backward < fit.forward) samples = reversed(samples);
+    from.insert(from.end(), samples.begin(), samples.end());
+    to.insert(to.end(), targetSamples.begin(), targetSamples.end());
+    // A stroke far from its model stroke may be a shape the child got
+    // wrong: it must not bend the fit toward itself.
+    const double ratio = fit.best() / kFitTrustScale;
+    weights.insert(weights.end(), samples.size(), 1.0 / (1.0 + ratio * ratio));
+  }
+}
+
+bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
+  if (int(units.size()) != modelCount) return false;
+  std::vector<bool> taken(static_cast<size_t>(modelCount), false);
+  for (const Unit& unit : units) {
+    if (unit.models.size() != 1 || taken[size_t(unit.models[0])]) return false;
+    taken[size_t(unit.models[0])] = true;
+  }
+  return true;
+}
+
+Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {
+  Fitted result;
+  for (int round = 0; round < kFitRounds; ++round) {
+    result.writtenStrokes.clear();
+    for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
+    Matcher matcher(model, result.writtenStrokes, soFar);
+    std::vector<Unit> units = matcher.assign();
+    // The refit moved nothing from one stroke to another: it has settled.
+    const bool settled = round > 0 && sameAssignment(units, result.units);
+    result.units = std::move(units);
+    result.fit = fit;
+    result.price = matcher.price(result.units);
+    if (settled || round + 1 == kFitRounds) break;
+    std::vector<Point> from, to;
+    std::vector<double> weights;
+    matcher.correspondences(result.units, from, to, weights);
+    if (from.empty()) break;
+    fit = fit.then(fitAffine(from, to, weights, kFitStiffness));
+  }
+  return result;
+}
+
+}  // namespace strokecheck

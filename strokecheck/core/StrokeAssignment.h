@@ -1,0 +1,138 @@
+#pragma once
+// Which model strokes each written stroke stands for. Written strokes are
+// assigned to model strokes globally: a least-cost assignment of single
+// strokes, where leaving a written stroke out (extra) or a model stroke out
+// (missing) has a fixed price, then local moves while they lower the
+// total: one written stroke over a run of consecutive model strokes
+// (joined), two successive written strokes over one model stroke (split, or
+// the stroke gone over twice), two strokes exchanging their model strokes.
+// Among near-equal choices the one nearer the writing order wins. Fit and
+// assignment are repeated a few times, the fit refined on the strokes
+// matched so far.
+#include "strokecheck/core/StrokeGeometry.h"
+#include "strokecheck/core/WritingFit.h"
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace strokecheck {
+
+inline constexpr double kImpossible = 1e9;
+
+// The distance of a written curve from a model curve, in either direction.
+struct CurveFit {
+  double forward = kImpossible;
+  double backward = kImpossible;
+  double best() const { return std::min(forward, backward); }
+  bool backwardBetter(double margin) const { return backward + margin < forward; }
+};
+
+// Mean distance of two resampled curves, both ways round; impossible when
+// either is empty.
+CurveFit compareCurves(const Polyline& writtenSamples, const Polyline& modelSamples);
+
+// The model strokes and what is measured on them once per check.
+struct ModelShapes {
+  explicit ModelShapes(std::vector<Polyline> unitStrokes);
+  // The strokes first .. first + count - 1 as one path, with the pen's way
+  // from each to the next, resampled.
+  const Polyline& run(int first, int count) const;
+
+  std::vector<Polyline> strokes;  // in widths of the model's square
+  std::vector<Polyline> samples;
+  std::vector<double> lengths;
+  std::vector<Box> boxes;
+  mutable std::map<std::pair<int, int>, Polyline> runs;
+};
+
+// What a written stroke is assigned to.
+struct Unit {
+  std::vector<int> models;  // 0-based model strokes: one, a joined run, or none (extra)
+};
+
+// Two successive written strokes over one model stroke: its two pieces (in
+// either order), or the stroke written and gone over again.
+struct SplitFit {
+  double distance = kImpossible;  // per written stroke
+  bool goneOverTwice = false;
+};
+
+// Everything the assignment needs, measured once per round of fitting on
+// written strokes already fitted onto the model's square.
+class Matcher {
+ public:
+  // `soFar`: the writing is in progress (model strokes after the last one
+  // reached are not yet written, not missing).
+  Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar = false);
+
+  int writtenCount() const { return int(written_.size()); }
+  int modelCount() const { return int(shapes_.strokes.size()); }
+  const CurveFit& single(int w, int s) const { return single_[size_t(w)][size_t(s)]; }
+  double modelLength(int s) const { return shapes_.lengths[size_t(s)]; }
+  // Written stroke w resampled for a run of `count` model strokes.
+  const Polyline& writtenSamples(int w, int count);
+  // A written stroke over the model strokes first .. first + count - 1,
+  // with the pen's way from one to the next.
+  const CurveFit& run(int w, int first, int count);
+  const SplitFit& split(int w, int s);
+
+  // Total price of an assignment; kImpossible when it is not a valid one.
+  double price(const std::vector<Unit>& units);
+  // The least-cost assignment of single strokes, then the local moves.
+  std::vector<Unit> assign();
+  // Point pairs (writing -> model) of the well-matched strokes, for
+  // refining the fit.
+  void correspondences(const std::vector<Unit>& units, std::vector<Point>& from, std::vector<Point>& to,
+                       std::vector<double>& weights);
+
+ private:
+  bool liesOn(int w, int s);
+  // Whether written stroke w lies within model stroke s's box and a margin:
+  // the quick test before either of the two above.
+  bool near(int w, int s) const;
+  // How written strokes w and w + 1 lie along model stroke s, as shares
+  // of its length between their ends' places along it.
+  struct Coverage {
+    double together = 0;  // share covered by either
+    double overlap = 0;   // share of the shorter covered by both
+  };
+  Coverage coverage(int w, int s) const;
+  // The mean distance of written stroke w and model stroke s from each
+  // other, each point to the nearest point of the other curve.
+  double alongDistance(int w, int s) const;
+  bool endsNearRun(int w, int first, int count) const;
+
+  const ModelShapes& shapes_;
+  const std::vector<Polyline>& written_;
+  bool soFar_ = false;
+  std::vector<Polyline> writtenSamples_;
+  std::vector<double> writtenLength_;
+  std::vector<Box> writtenBox_;
+  std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
+  std::vector<std::vector<CurveFit>> single_;
+  std::map<std::tuple<int, int, int>, CurveFit> runs_;
+  std::map<std::pair<int, int>, SplitFit> splits_;
+  std::map<std::pair<int, int>, bool> liesOn_;
+};
+
+// For each model stroke, the written strokes assigned to it.
+std::vector<std::vector<int>> writersOf(const std::vector<Unit>& units, int modelCount);
+
+struct Fitted {
+  AffineMap fit;
+  std::vector<Polyline> writtenStrokes;  // mapped by fit
+  std::vector<Unit> units;
+  double price = kImpossible;
+};
+
+// Rounds of assigning and refitting from a first fit; `soFar` as for the
+// Matcher.
+Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit,
+                    bool soFar = false);
+
+// Whether every written stroke has a model stroke of its own and every
+// model stroke a written one.
+bool pairsOneToOne(const std::vector<Unit>& units, int modelCount);
+
+}  // namespace strokecheck

@@ -1,0 +1,72 @@
+#include "strokecheck/core/StrokeShape.h"
+
+#include "strokecheck/core/Thresholds.h"
+#include "strokecheck/core/WritingFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokecheck {
+
+using namespace limits;
+
+namespace {
+
+Point middleOf(const Polyline& samples) {
+  Point sum;
+  for (Point p : samples) sum = sum + p;
+  return (1.0 / double(std::max<size_t>(samples.size(), 1))) * sum;
+}
+
+// How far the curve strays from the straight line between its ends, as a
+// share of `size`: nothing for a straight stroke, much for a bend or a hook.
+double straysFromItsChord(const Polyline& samples, double size) {
+  if (samples.size() < 2 || size <= 0) return 0;
+  const Point a = samples.front(), b = samples.back();
+  const double chord = distance(a, b);
+  double most = 0;
+  for (Point p : samples) {
+    const double off = chord > 0 ? std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord
+                                 : distance(p, a);
+    most = std::max(most, off);
+  }
+  return most / size;
+}
+
+}  // namespace
+
+FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
+  FormComparison result;
+  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  if (n == 0) return result;
+  const double modelSize = boundsOf(modelSamples).size();
+  const double writtenSize = boundsOf(writtenSamples).size();
+  const double floor = kShapeLeastSize / 2;
+  result.sizeRatio = std::max(writtenSize, floor) / std::max(modelSize, floor);
+  // The written stroke brought to the model's size, about its middle; a
+  // stroke of no size stays a point.
+  const double scale = writtenSize > 0 ? std::clamp(modelSize / writtenSize, 1 / kShapeSizeFactor, kShapeSizeFactor) : 1.0;
+  const Point writtenMiddle = middleOf(writtenSamples);
+  const Point modelMiddle = middleOf(modelSamples);
+  Polyline writtenForm, modelForm;
+  for (Point p : writtenSamples) writtenForm.push_back(scale * (p - writtenMiddle));
+  for (Point p : modelSamples) modelForm.push_back(p - modelMiddle);
+  // Each curve's mean distance from the other, both ways: an end a little
+  // short or long moves no point of the rest, as comparing point by point
+  // along the length would.
+  double there = 0, back = 0;
+  for (Point p : writtenForm) there += distanceToLine(p, modelForm);
+  for (Point p : modelForm) back += distanceToLine(p, writtenForm);
+  const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
+  result.share = mean / std::max(modelSize, kShapeLeastSize);
+  // A bend or a hook: the stroke strays from the line between its ends
+  // much more or much less than the model stroke does.
+  result.bend = std::abs(straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize)) -
+                         straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize)));
+  result.differentApartFromBend = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
+                                  result.sizeRatio < 1 / kShapeSizeFactor;
+  result.different = result.differentApartFromBend || result.bend > kShapeBendShare;
+  return result;
+}
+
+}  // namespace strokecheck

@@ -1,0 +1,107 @@
+#pragma once
+// Every threshold of the stroke check, in one place. Lengths are in widths
+// of the model's square (0 to 1) unless said otherwise.
+namespace strokecheck::limits {
+
+// --- Comparing curves -----------------------------------------------------
+// Points each stroke is resampled to before curves are compared.
+inline constexpr int kSamplesPerStroke = 24;
+
+// --- Assignment -------------------------------------------------------------
+// A written stroke is left unassigned (extra) for this price...
+inline constexpr double kExtraPrice = 0.16;
+// ...and a model stroke left without a written stroke (missing) for this.
+// A single stroke is assigned only when its distance is below their sum.
+inline constexpr double kMissingPrice = 0.16;
+// Among near-equal assignments the one closer to the writing order wins:
+// each pair of assigned strokes written in the opposite order of their
+// model strokes adds this to the price. Small beside the distances of a
+// real order mistake, large enough to keep parallel bars that moved
+// toward each other on their own numbers.
+inline constexpr double kOrderPreference = 0.03;
+// While the writing is in progress, a model stroke is missing (so far)
+// only when it lies before the last one reached by the strokes before the
+// newest, or when fewer model strokes than written ones are covered: the
+// later ones are simply not written yet. One the newest stroke skipped
+// costs only this: it may be written next, out of order.
+inline constexpr double kSkipPrice = 0.05;
+// Longest run of model strokes that one written stroke may join.
+inline constexpr int kLongestJoinedRun = 3;
+// A written stroke is taken as a joined run only when it follows the run's
+// path (the pen's way between the strokes included) this closely; a looser
+// fit is a stroke of its own next to a missing one.
+inline constexpr double kJoinedDistance = 0.17;
+// Each piece of a split stroke lies on the model stroke: the mean distance
+// of its points from the model curve stays below this.
+inline constexpr double kPieceOnStrokeDistance = 0.10;
+// A written stroke is taken as lying along a model stroke (a piece of it,
+// or the stroke gone over again) only within the model stroke's box and
+// this margin; the quick test before the curves are compared.
+inline constexpr double kNearMargin = 0.12;
+// The pieces of a split stroke together follow the model stroke at least
+// this closely.
+inline constexpr double kSplitDistance = 0.15;
+// The pieces of a split stroke together are at most this many times the
+// model stroke's length (twice that for a stroke gone over twice).
+inline constexpr double kSplitLengthFactor = 2.4;
+// Each piece of a split stroke is at least this share of the model
+// stroke's length...
+inline constexpr double kSplitPieceShare = 0.2;
+// ...and the two together span at least this share of it.
+inline constexpr double kSplitCoverShare = 0.5;
+// Two strokes along one model stroke are pieces of it when less than this
+// share of the shorter lies beside the other; otherwise the stroke was
+// gone over twice.
+inline constexpr double kPiecesOverlapShare = 0.75;
+// A stroke counts as gone over twice only when each of the two written
+// strokes and the model stroke lie this close to each other (mean distance
+// of each point from the other curve)...
+inline constexpr double kGoneOverTwiceDistance = 0.12;
+// ...and each is at least this share of its length.
+inline constexpr double kGoneOverTwiceLength = 0.6;
+
+// --- Fitting the writing onto the model -------------------------------------
+// An axis whose extent is below this share of the other axis's is flat (a
+// single horizontal stroke); it takes the other axis's scale.
+inline constexpr double kFlatAxisShare = 0.25;
+// When the writing box's width is known, the first fit's scale stays
+// within this factor of writing that fills the box like the model.
+inline constexpr double kScaleRangeFactor = 2.2;
+// Only strokes matched closer than this are used to refine the fit.
+inline constexpr double kFitTrustDistance = 0.12;
+// Each matched point counts 1 / (1 + (d / this)²) in the refined fit,
+// d being its stroke's distance: closely matched strokes lead the fit.
+inline constexpr double kFitTrustScale = 0.03;
+// Pull of the refined fit toward the first one (weight of the identity
+// against the matched points, each of which counts 1).
+inline constexpr double kFitStiffness = 0.3;
+// Rounds of fitting and assigning.
+inline constexpr int kFitRounds = 3;
+
+// --- Verdicts -----------------------------------------------------------------
+// A model stroke shorter than this is a dot: its direction is not judged.
+inline constexpr double kDotLength = 0.10;
+// Running a stroke backwards must fit the model better by this much before
+// the stroke is called reversed (shaky lines make both directions wobble).
+inline constexpr double kReversalMargin = 0.02;
+// For the pieces of a split stroke: the end must lie this far (as a share
+// of the model stroke's length) before the start along the model stroke.
+inline constexpr double kSplitReversalShare = 0.25;
+// Shape is the stroke's own form: both strokes are moved onto each other's
+// middle and brought to the same size before they are compared, and the
+// mean distance is taken as a share of the model stroke's size (its longer
+// side), never of less than this, so that a dot's form is not judged by
+// the shake of a few pixels.
+inline constexpr double kShapeLeastSize = 0.25;
+// The form is called different above this share.
+inline constexpr double kShapeOffShare = 0.16;
+// ...or when it strays from the straight line between its ends by this
+// share of its size more (or less) than the model stroke does: a bend
+// where the model is straight, a hook where there is none.
+inline constexpr double kShapeBendShare = 0.4;
+// A stroke this many times larger or smaller than its model stroke (both
+// taken as at least half the least size) is of another kind: a dot for a
+// line, a line for a dot.
+inline constexpr double kShapeSizeFactor = 2.5;
+
+}  // namespace strokecheck::limits

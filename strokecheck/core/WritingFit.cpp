@@ -1,0 +1,127 @@
+#include "strokecheck/core/WritingFit.h"
+
+#include "strokecheck/core/Thresholds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokecheck {
+
+using namespace limits;
+
+void Box::add(Point p) {
+  left = std::min(left, p.x);
+  top = std::min(top, p.y);
+  right = std::max(right, p.x);
+  bottom = std::max(bottom, p.y);
+}
+
+Box boundsOf(const Polyline& stroke) {
+  Box box;
+  for (Point p : stroke) box.add(p);
+  return box;
+}
+
+Box boundsOf(const std::vector<Polyline>& strokes) {
+  Box box;
+  for (const auto& stroke : strokes)
+    for (Point p : stroke) box.add(p);
+  return box;
+}
+
+Polyline mapped(const Polyline& line, const AffineMap& map) {
+  Polyline out;
+  out.reserve(line.size());
+  for (Point p : line) out.push_back(map.apply(p));
+  return out;
+}
+
+namespace {
+
+// Scales per axis from the extents of model and writing; a flat axis takes
+// the other's, and a known box keeps both near the natural scale.
+struct AxisScales {
+  double x = 1, y = 1;
+};
+
+AxisScales axisScales(double modelX, double modelY, double writingX, double writingY, double boxWidth) {
+  const double writingSize = std::max(writingX, writingY);
+  const double modelSize = std::max(modelX, modelY);
+  const bool flatX = writingX < kFlatAxisShare * writingSize || modelX < kFlatAxisShare * modelSize;
+  const bool flatY = writingY < kFlatAxisShare * writingSize || modelY < kFlatAxisShare * modelSize;
+  double uniform = writingSize > 0 ? modelSize / writingSize : 1.0;
+  if (boxWidth > 0 && writingSize <= 0) uniform = 1.0 / boxWidth;
+  AxisScales scales;
+  scales.x = flatX || writingX <= 0 ? uniform : modelX / writingX;
+  scales.y = flatY || writingY <= 0 ? uniform : modelY / writingY;
+  if (boxWidth > 0) {
+    const double natural = 1.0 / boxWidth;
+    scales.x = std::clamp(scales.x, natural / kScaleRangeFactor, natural * kScaleRangeFactor);
+    scales.y = std::clamp(scales.y, natural / kScaleRangeFactor, natural * kScaleRangeFactor);
+  }
+  return scales;
+}
+
+AffineMap scaledOnto(AxisScales scales, Point from, Point to) {
+  AffineMap map;
+  map.a = scales.x;
+  map.e = scales.y;
+  map.c = to.x - scales.x * from.x;
+  map.f = to.y - scales.y * from.y;
+  return map;
+}
+
+// Mean and spread of the ink along each axis, every piece of line
+// weighing by its length.
+struct InkSpread {
+  Point mean;
+  double spreadX = 0, spreadY = 0;
+};
+
+InkSpread inkSpread(const std::vector<Polyline>& strokes) {
+  double total = 0;
+  Point sum, squares;
+  for (const auto& stroke : strokes)
+    for (size_t i = 1; i < stroke.size(); ++i) {
+      const double w = distance(stroke[i - 1], stroke[i]);
+      const Point mid = 0.5 * (stroke[i - 1] + stroke[i]);
+      total += w;
+      sum = sum + w * mid;
+      // A piece's own extent counts too (a long straight piece is not a
+      // point at its middle): its second moment about its middle is d²/12.
+      const Point d = stroke[i] - stroke[i - 1];
+      squares = squares + Point{w * (mid.x * mid.x + d.x * d.x / 12), w * (mid.y * mid.y + d.y * d.y / 12)};
+    }
+  InkSpread spread;
+  if (total <= 0) return spread;
+  spread.mean = (1.0 / total) * sum;
+  spread.spreadX = std::sqrt(std::max(0.0, squares.x / total - spread.mean.x * spread.mean.x));
+  spread.spreadY = std::sqrt(std::max(0.0, squares.y / total - spread.mean.y * spread.mean.y));
+  return spread;
+}
+
+}  // namespace
+
+AffineMap boundingBoxFit(const Box& model, const Box& writing, double boxWidth) {
+  if (model.empty() || writing.empty()) return {};
+  return scaledOnto(axisScales(model.width(), model.height(), writing.width(), writing.height(), boxWidth),
+                    writing.centre(), model.centre());
+}
+
+AffineMap inkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
+                       double boxWidth) {
+  const InkSpread to = inkSpread(model);
+  const InkSpread from = inkSpread(writing);
+  if (std::max(from.spreadX, from.spreadY) <= 0 || std::max(to.spreadX, to.spreadY) <= 0)
+    return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
+  return scaledOnto(axisScales(to.spreadX, to.spreadY, from.spreadX, from.spreadY, boxWidth), from.mean,
+                    to.mean);
+}
+
+AffineMap squareFit(double boxWidth) {
+  AffineMap map;
+  if (boxWidth > 0) map.a = map.e = 1.0 / boxWidth;
+  return map;
+}
+
+}  // namespace strokecheck

@@ -1,0 +1,44 @@
+#pragma once
+// The first fits of a writing onto the model's square, before any stroke is
+// matched: children write small, large, narrow and off-centre.
+#include "strokecheck/core/StrokeGeometry.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace strokecheck {
+
+struct Box {
+  double left = std::numeric_limits<double>::max();
+  double top = std::numeric_limits<double>::max();
+  double right = std::numeric_limits<double>::lowest();
+  double bottom = std::numeric_limits<double>::lowest();
+  void add(Point p);
+  bool empty() const { return left > right; }
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+  double size() const { return empty() ? 0 : std::max(width(), height()); }
+  Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+};
+
+Box boundsOf(const std::vector<Polyline>& strokes);
+Box boundsOf(const Polyline& stroke);
+
+Polyline mapped(const Polyline& line, const AffineMap& map);
+
+// The writing's bounding box onto the model's, axis by axis. `boxWidth`
+// (0 when not known) is the width of the square written in: the scale
+// stays near that of writing that fills it like the model.
+AffineMap boundingBoxFit(const Box& model, const Box& writing, double boxWidth);
+
+// The same by the spread of the ink (little moved by a short extra stroke
+// or a missing one).
+AffineMap inkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
+                       double boxWidth);
+
+// The square written in onto the model's square: what is known of a
+// writing before it is finished.
+AffineMap squareFit(double boxWidth);
+
+}  // namespace strokecheck
