@@ -1,5 +1,7 @@
 #include "sheets/SheetPainter.h"
 
+#include "platform/UiFont.h"
+
 #include "sheets/core/ModelStrokes.h"
 #include "sheets/core/QuizOrder.h"
 #include "sheets/core/SheetLayout.h"
@@ -162,7 +164,7 @@ class Page {
 
  private:
   static QFont Font(double points, bool bold) {
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    QFont font(JapaneseFontFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
