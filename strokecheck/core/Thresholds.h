@@ -47,7 +47,11 @@ inline constexpr double kSplitLengthFactor = 2.4;
 // Each piece of a split stroke is at least this share of the model
 // stroke's length...
 inline constexpr double kSplitPieceShare = 0.2;
-// ...and the two together span at least this share of it.
+// ...and the two together span at least this share of it. A piece shorter
+// than this share, next to one that fits the stroke better alone, is a
+// scrap of its own (extra).
+inline constexpr double kScrapShare = 0.35;
+// (The pieces together span at least this share.)
 inline constexpr double kSplitCoverShare = 0.5;
 // Two strokes along one model stroke are pieces of it when less than this
 // share of the shorter lies beside the other; otherwise the stroke was
