@@ -121,6 +121,10 @@ const SplitFit& Matcher::split(int w, int s) {
       if (d < fit.distance) fit.distance = d;
     }
     if (fit.distance >= kSplitDistance) fit.distance = kImpossible;
+    // A short scrap beside a stroke that fits alone better than the two
+    // together is a stroke of its own, not a piece.
+    const double alone = std::min(single(w, s).best(), single(w + 1, s).best());
+    if (alone < fit.distance && std::min(first, second) < kScrapShare * length) fit.distance = kImpossible;
   }
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of

@@ -42,13 +42,15 @@ inline constexpr double kNearMargin = 0.12;
 // this closely.
 inline constexpr double kSplitDistance = 0.15;
 // The pieces of a split stroke together are at most this many times the
-// model stroke's length (twice that for a stroke gone over twice).
+// model stroke's length...
 inline constexpr double kSplitLengthFactor = 2.4;
-// Each piece of a split stroke is at least this share of the model
-// stroke's length...
+// ...each is at least this share of it...
 inline constexpr double kSplitPieceShare = 0.2;
 // ...and the two together span at least this share of it.
 inline constexpr double kSplitCoverShare = 0.5;
+// A piece shorter than this share of the model stroke, next to one that
+// fits the stroke better alone, is a scrap of its own (extra), not a piece.
+inline constexpr double kScrapShare = 0.35;
 // Two strokes along one model stroke are pieces of it when less than this
 // share of the shorter lies beside the other; otherwise the stroke was
 // gone over twice.

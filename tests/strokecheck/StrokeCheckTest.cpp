@@ -89,6 +89,11 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
       {"extra", {kTop, kPost, kBottom, kDot, line({70, 84}, {76, 88}, 4)},
        {QStringLiteral("5画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
        {{1}, {2}, {3}, {4}, {}}, {}, {}, {}, {5}},
+      // A short scrap drawn on from a bar's end: a stroke of its own, not
+      // the bar's second piece.
+      {"scrap beside a stroke", {kTop, kPost, kBottom, line({82, 70}, {97, 70}, 5), kDot},
+       {QStringLiteral("4画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
+       {{1}, {2}, {3}, {}, {4}}, {}, {}, {}, {4}},
       // Three strokes in a cycle: the one written at its own number is not
       // named as belonging there.
       {"cycle of three", {kBottom, kPost, kTop, kDot},
