@@ -221,6 +221,10 @@ TEST_F(SheetButtonTest, TheProgressWindowsButtonPrintsTheKanjiToPractiseNext) {
   form->ProgressButton->click();
   auto* window = form->findChild<progress::ProgressWindow*>();
   ASSERT_NE(window, nullptr);
+  // The results are read in the background; the button waits for them.
+  EXPECT_FALSE(window->sheetButton()->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsReading(); }, 20000));
+  EXPECT_TRUE(window->sheetButton()->isEnabled());
   ASSERT_FALSE(window->Suggestions().empty());
   EXPECT_EQ(window->sheetButton()->text(), U("練習プリント"));
   tp.dialogs.printAnswers.push_back({true, QString()});
