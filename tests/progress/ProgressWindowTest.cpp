@@ -13,6 +13,7 @@
 #include "strokecheck/StrokeCheckWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
+#include "support/ThreeBars.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -574,17 +575,7 @@ TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox
 TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
   TForm1 form{tp.platform};
   form.Edit9->setText(U("さくら"));
-  struct Trace {
-    int x[kMaxStrokes][kMaxPoints] = {};
-    int y[kMaxStrokes][kMaxPoints] = {};
-    int pointCount[kMaxStrokes] = {2, 2, 2};
-  };
-  auto trace = std::make_unique<Trace>();
-  for (int s = 0; s < 3; ++s) {
-    trace->x[s][0] = 10;
-    trace->x[s][1] = 60;
-    trace->y[s][0] = trace->y[s][1] = 20 + 40 * s;
-  }
+  const auto trace = ThreeBars::From(10);
   QImage image(200, 200, QImage::Format_RGB32);
   TCanvas canvas(&image);
   int drawingDepthAtPress = -1;

@@ -11,6 +11,7 @@
 #include "registration/core/RegistrationFile.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
+#include "support/ThreeBars.h"
 #include "SheetPdfSupport.h"
 
 #include <QDir>
@@ -174,16 +175,7 @@ TEST_F(SheetButtonTest, HintsAtTheAidLevelHideLastOneAndTheSameOrderOnTheSameClo
 // on to its end.
 TEST_F(SheetButtonTest, PressedDuringAPacedDrawing) {
   LoadRegistration("さくら", {kKyuu});
-  struct Trace {
-    int x[kMaxStrokes][kMaxPoints] = {};
-    int y[kMaxStrokes][kMaxPoints] = {};
-    int pointCount[kMaxStrokes] = {2, 2, 2};
-  };
-  auto trace = std::make_unique<Trace>();
-  for (int s = 0; s < 3; ++s) {
-    trace->x[s][1] = 60;
-    trace->y[s][0] = trace->y[s][1] = 20 + 40 * s;
-  }
+  const auto trace = ThreeBars::From(0);
   QImage image(200, 200, QImage::Format_RGB32);
   TCanvas canvas(&image);
   tp.pacer.onProcessMessages = [&] {
