@@ -59,7 +59,6 @@ QString TracesNotFoundMessage(const QStringList& placesLooked) {
 }
 
 QString RecoveryRecordFolder(const ProgramFolders& folders, const QString& appDataFolder) {
-  if (!folders.home.isEmpty() && folders.traces == Folder(folders.home + QStringLiteral("traces")))
-    return folders.home;
+  if (IsPortableHome(folders)) return folders.home;
   return Folder(appDataFolder);
 }
