@@ -6,6 +6,7 @@
 #include "home/core/HomeRule.h"
 #include "platform/Folders.h"
 #include "platform/Guard.h"
+#include "platform/ProcessEnd.h"
 #include "platform/QtSeams.h"
 #include "platform/Translations.h"
 #include "platform/UiFont.h"
@@ -18,7 +19,11 @@
 #include <QTimer>
 #include <memory>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// The whole run, from the home to the window's closing; the application
+// and the window are gone when it returns.
+int RunProgram(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("漢字の読み書き"));
   // Without them the dialogs' own texts stay English; the program runs on.
@@ -57,3 +62,7 @@ int main(int argc, char* argv[]) {
   app.exec();
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return EndProcess(RunProgram(argc, argv)); }

@@ -59,7 +59,7 @@ class KanjiSheetCommandTest : public ::testing::Test {
 };
 
 TEST_F(KanjiSheetCommandTest, MakesTheSheetsOfARegistration) {
-  if (QStandardPaths::findExecutable(U("pdfinfo")).isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  if (const QString why = PopplerMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   const CommandRun all = Kanjisheet({Path(U("reg.txt")), Path(U("all.pdf")), U("--traces"), Path(U("traces"))});
   ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
   EXPECT_EQ(ReadPdfInfo(Path(U("all.pdf"))).pages, 2);

@@ -48,7 +48,7 @@ class SheetButtonTest : public ::testing::Test {
   // The file the dialog offers on the fake clock's day (2024-03-05).
   QString Offered(const char* child) const { return home.Path(U(child) + U("_練習プリント_24-0305.pdf")); }
 
-  bool HavePoppler() const { return !QStandardPaths::findExecutable(U("pdftotext")).isEmpty(); }
+  bool HavePoppler() const { return PopplerMissing().isEmpty(); }
 
   TempHome home;
   TestPlatform tp;
@@ -151,7 +151,7 @@ TEST_F(SheetButtonTest, AKanjiWithoutAModelTraceIsReported) {
 }
 
 TEST_F(SheetButtonTest, HintsAtTheAidLevelHideLastOneAndTheSameOrderOnTheSameClock) {
-  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  if (const QString why = PopplerMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   LoadRegistration("さくら", {kKyuu, kMori, kHana});
   form->RadioButton4->setChecked(true);  // 後1区消
   const QString first = home.Path(U("first.pdf"));

@@ -2,7 +2,21 @@
 // Reading a made PDF back with poppler's tools (poppler-utils).
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
+
+// Why a made PDF cannot be read back here; empty when it can.
+inline QString PopplerMissing() {
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+      !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    return QString();
+#ifdef Q_OS_WIN
+  return QStringLiteral("pdftotext and pdfinfo are the Linux machine's programs, out of a Windows program's reach "
+                        "under wine: the Linux run reads the sheets back");
+#else
+  return QStringLiteral("poppler-utils (tools/packages.sh) is not installed");
+#endif
+}
 
 inline QString RunPoppler(const QString& tool, const QStringList& arguments) {
   QProcess process;

@@ -44,8 +44,7 @@ SheetDocument Document(std::vector<SheetKanji> kanji, SheetOptions options) {
 class SheetPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty() || QStandardPaths::findExecutable(U("pdfinfo")).isEmpty())
-      GTEST_SKIP() << "poppler-utils (tools/packages.sh) is not installed";
+    if (const QString why = PopplerMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   }
   QTemporaryDir out;
 };

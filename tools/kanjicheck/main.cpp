@@ -8,6 +8,7 @@
 // (nothing missing yet, no stroke count). A file that cannot be read, or
 // wrong arguments, give a message on standard error and exit status 2.
 #include "platform/Errors.h"
+#include "platform/ProcessEnd.h"
 #include "strokecheck/core/CheckFiles.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ int refuse(const QString& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunCommand(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   QStringList files;
@@ -67,3 +68,5 @@ int main(int argc, char** argv) {
   std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
   return 0;
 }
+
+int main(int argc, char** argv) { return EndProcess(RunCommand(argc, argv)); }

@@ -15,6 +15,7 @@
 //       prints every named component with its word, most used first: the
 //       list to read when the name table is edited.
 #include "DataFiles.h"
+#include "platform/ProcessEnd.h"
 #include "platform/StringList.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ int Run(const QStringList& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunCommand(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   try {
     return Run(app.arguments().mid(1));
@@ -154,3 +155,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+int main(int argc, char** argv) { return EndProcess(RunCommand(argc, argv)); }

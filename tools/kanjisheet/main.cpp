@@ -14,6 +14,7 @@
 #include "home/core/HomeRule.h"
 #include "home/ProgramHome.h"
 #include "platform/Errors.h"
+#include "platform/ProcessEnd.h"
 #include "platform/StringList.h"
 #include "sheets/SheetPdf.h"
 #include "sheets/core/QuizOrder.h"
@@ -44,7 +45,7 @@ QString DefaultTraces() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunCommand(int argc, char** argv) {
   // A command: it paints into a file and needs no screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -118,3 +119,5 @@ int main(int argc, char** argv) {
   if (!WriteSheetsPdf(output, document)) return Refuse(QStringLiteral("cannot write %1").arg(output));
   return 0;
 }
+
+int main(int argc, char** argv) { return EndProcess(RunCommand(argc, argv)); }

@@ -11,6 +11,7 @@
 #include "ModelPacing.h"
 #include "Render.h"
 #include "TraceMaker.h"
+#include "platform/ProcessEnd.h"
 #include "platform/StringList.h"
 
 #include <QCoreApplication>
@@ -209,7 +210,7 @@ int Stats(const QString& svgFolder, int width) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int RunCommand(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 2) return Usage();
@@ -226,3 +227,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+int main(int argc, char** argv) { return EndProcess(RunCommand(argc, argv)); }
