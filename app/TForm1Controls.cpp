@@ -159,6 +159,9 @@ void TForm1::CreateControls() {
   // Smaller than the panel's font, so it ends before the load button.
   Label19 = Label(Panel1, "読込に基づき指導", 8, 116, 12);
   BitBtn9 = Button(Panel1, "登録情報の読込", 122, 112, 105, 25, 15);
+  // Seven characters of 15 pixels fill the button exactly; the Windows
+  // style's frame would cut the last one.
+  ShrinkToFit(BitBtn9);
   SetFontColor(BitBtn9, clBlue);
   Label11 = Label(Panel1, "", 382, 20);
 
