@@ -55,6 +55,7 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
     samples.push_back(resample(stroke, kSamplesPerStroke));
     lengths.push_back(arcLength(stroke));
     boxes.push_back(boundsOf(stroke));
+    middles.push_back(middleOf(samples.back()));
   }
 }
 
@@ -76,11 +77,19 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
     writtenSamples_.push_back(resample(stroke, kSamplesPerStroke));
     writtenLength_.push_back(arcLength(stroke));
     writtenBox_.push_back(boundsOf(stroke));
+    writtenMiddle_.push_back(middleOf(writtenSamples_.back()));
   }
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
-    for (int s = 0; s < m; ++s)
-      single_[size_t(w)][size_t(s)] = compareCurves(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]);
+    for (int s = 0; s < m; ++s) {
+      // The mean distance of two curves is at least that of their middles:
+      // a pair whose middles lie too far apart to ever be assigned is not
+      // compared point by point, the bound stands for both directions.
+      const double apart = distance(writtenMiddle_[size_t(w)], shapes_.middles[size_t(s)]);
+      single_[size_t(w)][size_t(s)] = apart >= kExtraPrice + kMissingPrice
+                                          ? CurveFit{apart, apart}
+                                          : compareCurves(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]);
+    }
 }
 
 const Polyline& Matcher::writtenSamples(int w, int count) {
@@ -343,9 +352,29 @@ std::vector<Unit> Matcher::assign() {
 void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>& from, std::vector<Point>& to,
                               std::vector<double>& weights) {
   const auto writers = writersOf(units, modelCount());
+  // A stroke far from its model stroke may be a shape the child got
+  // wrong: it must not bend the fit toward itself.
+  auto trust = [](double d) {
+    const double ratio = d / kFitTrustScale;
+    return 1.0 / (1.0 + ratio * ratio);
+  };
   for (int w = 0; w < writtenCount(); ++w) {
     const auto& models = units[size_t(w)].models;
-    if (models.empty() || writers[size_t(models[0])].size() != 1) continue;
+    if (models.empty()) continue;
+    const auto& by = writers[size_t(models[0])];
+    if (by.size() == 2) {
+      // A piece of a split stroke, or one of a stroke gone over twice: each
+      // of its points onto the nearest point of the model stroke.
+      const double d = split(by[0], models[0]).distance;
+      if (d > kFitTrustDistance) continue;
+      const Polyline& target = shapes_.samples[size_t(models[0])];
+      for (Point p : writtenSamples_[size_t(w)]) {
+        from.push_back(p);
+        to.push_back(nearestPointOn(target, p));
+        weights.push_back(trust(d));
+      }
+      continue;
+    }
     const int count = int(models.size());
     const Polyline& targetSamples = shapes_.run(models.front(), count);
     Polyline samples = writtenSamples(w, count);
@@ -354,10 +383,7 @@ void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>
     if (fit.backward < fit.forward) samples = reversed(samples);
     from.insert(from.end(), samples.begin(), samples.end());
     to.insert(to.end(), targetSamples.begin(), targetSamples.end());
-    // A stroke far from its model stroke may be a shape the child got
-    // wrong: it must not bend the fit toward itself.
-    const double ratio = fit.best() / kFitTrustScale;
-    weights.insert(weights.end(), samples.size(), 1.0 / (1.0 + ratio * ratio));
+    weights.insert(weights.end(), samples.size(), trust(fit.best()));
   }
 }
 
@@ -372,25 +398,28 @@ bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
 }
 
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {
-  Fitted result;
+  Fitted best;
+  std::vector<Unit> previous;
   for (int round = 0; round < kFitRounds; ++round) {
-    result.writtenStrokes.clear();
+    Fitted result;
     for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
     Matcher matcher(model, result.writtenStrokes, soFar);
-    std::vector<Unit> units = matcher.assign();
-    // The refit moved nothing from one stroke to another: it has settled.
-    const bool settled = round > 0 && sameAssignment(units, result.units);
-    result.units = std::move(units);
+    result.units = matcher.assign();
     result.fit = fit;
     result.price = matcher.price(result.units);
-    if (settled || round + 1 == kFitRounds) break;
+    // The refit moved nothing from one stroke to another: it has settled.
+    const bool settled = round > 0 && sameAssignment(result.units, previous);
     std::vector<Point> from, to;
     std::vector<double> weights;
-    matcher.correspondences(result.units, from, to, weights);
+    if (!settled && round + 1 < kFitRounds) matcher.correspondences(result.units, from, to, weights);
+    previous = result.units;
+    // A refit on a few strokes may carry the others away: the round with
+    // the cheapest assignment is kept.
+    if (result.price < best.price || best.units.empty()) best = std::move(result);
     if (from.empty()) break;
     fit = fit.then(fitAffine(from, to, weights, kFitStiffness));
   }
-  return result;
+  return best;
 }
 
 }  // namespace strokecheck

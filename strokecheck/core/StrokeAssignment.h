@@ -43,6 +43,7 @@ struct ModelShapes {
   std::vector<Polyline> samples;
   std::vector<double> lengths;
   std::vector<Box> boxes;
+  std::vector<Point> middles;  // of the resampled points
   mutable std::map<std::pair<int, int>, Polyline> runs;
 };
 
@@ -109,6 +110,7 @@ class Matcher {
   std::vector<Polyline> writtenSamples_;
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
+  std::vector<Point> writtenMiddle_;
   std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
