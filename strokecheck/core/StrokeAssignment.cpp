@@ -268,10 +268,10 @@ std::vector<Unit> Matcher::assign() {
   std::vector<Unit> units(static_cast<size_t>(n));
   if (n > 0 && m > 0) {
     const int size = n + m;
-    std::vector<std::vector<double>> cost(size_t(size), std::vector<double>(size_t(size), 0.0));
+    std::vector<std::vector<double>> prices(size_t(size), std::vector<double>(size_t(size), 0.0));
     for (int row = 0; row < size; ++row)
       for (int column = 0; column < size; ++column) {
-        double& c = cost[size_t(row)][size_t(column)];
+        double& c = prices[size_t(row)][size_t(column)];
         if (row < n && column < m)
           // A stroke on the model stroke of its own number is preferred
           // among near-equal choices.
@@ -282,7 +282,7 @@ std::vector<Unit> Matcher::assign() {
         else if (column < m)
           c = kMissingPrice;
       }
-    const auto columnOf = leastCostAssignment(cost);
+    const auto columnOf = leastCostAssignment(prices);
     for (int w = 0; w < n; ++w)
       if (columnOf[size_t(w)] < m && single(w, columnOf[size_t(w)]).best() < kExtraPrice + kMissingPrice)
         units[size_t(w)].models = {columnOf[size_t(w)]};

@@ -36,22 +36,33 @@ Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
 // strokes before the last were judged at their own pen-ups, so they are
 // fitted onto the model strokes of their numbers and the last stroke is
 // judged where that puts it; or all the strokes so far onto as many model
-// strokes; or the strokes where they stand in the square written in. The
-// cheapest assignment wins. A half-written kanji is never stretched over
-// the whole model.
+// strokes, the last one taken as the stroke of its number or as the next
+// one (written ahead of its turn: both guesses fitted alike, so neither is
+// favoured by a fit made for it); or the strokes where they stand in the
+// square written in. The cheapest assignment wins, a fit that puts the
+// writing far from where children write in the box paying for it. A
+// half-written kanji is never stretched over the whole model.
 Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
-  auto fitFirst = [&](size_t count) {
-    const std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + count);
+  const size_t k = written.size();
+  // The first `count` written strokes onto the model strokes of their
+  // numbers, the last of them onto model stroke `last` instead.
+  auto fitFirst = [&](size_t count, size_t last) {
+    std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + (count - 1));
+    model.push_back(shapes.strokes[last]);
     const std::vector<Polyline> writing(written.begin(), written.begin() + count);
     return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
   };
   std::vector<AffineMap> firstFits;
-  if (written.size() >= 2) firstFits.push_back(fitFirst(written.size() - 1));
-  firstFits.push_back(fitFirst(written.size()));
+  if (k >= 2) firstFits.push_back(fitFirst(k - 1, k - 2));
+  firstFits.push_back(fitFirst(k, k - 1));
+  // The newest stroke written ahead of its turn is fitted as fairly as
+  // the one of its number.
+  if (k < shapes.strokes.size()) firstFits.push_back(fitFirst(k, k));
   if (boxWidth > 0) firstFits.push_back(squareFit(boxWidth));
   Fitted best;
   for (const AffineMap& first : firstFits) {
     Fitted fitted = fitAndAssign(shapes, written, first, true);
+    fitted.price += kBoxDeparturePrice * departureFromBox(fitted.fit, boxWidth);
     if (fitted.price < best.price) best = std::move(fitted);
   }
   return best;

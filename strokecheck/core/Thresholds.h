@@ -77,6 +77,15 @@ inline constexpr double kFitTrustScale = 0.03;
 // Pull of the refined fit toward the first one (weight of the identity
 // against the matched points, each of which counts 1).
 inline constexpr double kFitStiffness = 0.3;
+// A child's writing is commonly up to this share of the box off-centre...
+inline constexpr double kCommonShift = 0.2;
+// ...and up to this factor larger or smaller than filling the box.
+inline constexpr double kCommonScaleFactor = 1.5;
+// While the writing is in progress, a first fit departing from the box by
+// one such unit (squared, summed over shift and scale) costs this: a lone
+// first stroke taken for another model stroke must put the writing where
+// children write.
+inline constexpr double kBoxDeparturePrice = 0.01;
 // Rounds of fitting and assigning.
 inline constexpr int kFitRounds = 3;
 
