@@ -121,7 +121,7 @@ const SplitFit& Matcher::split(int w, int s) {
   const double together = (first + second) / std::max(length, 1e-9);
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
       together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && coverage(w, s).together >= kSplitCoverShare &&
-      coverage(w, s).overlap < kPiecesOverlapShare) {
+      coverage(w, s).overlap < kPiecesOverlapShare && runsAlong(w, s) && runsAlong(w + 1, s)) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -139,7 +139,7 @@ const SplitFit& Matcher::split(int w, int s) {
   // along it, each point near the other curve both ways (so a piece of
   // it is not enough; an end a little short or long moves no other point).
   if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && near(w, s) &&
-      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare) {
+      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare && runsAlong(w, s) && runsAlong(w + 1, s)) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
@@ -157,6 +157,21 @@ double Matcher::alongDistance(int w, int s) const {
   for (Point p : a) there += distanceToLine(p, b);
   for (Point p : b) back += distanceToLine(p, a);
   return (there / double(a.size()) + back / double(b.size())) / 2;
+}
+
+bool Matcher::runsAlong(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  const Polyline& stroke = written_[size_t(w)];
+  if (stroke.size() < 2 || target.size() < 2) return false;
+  // A dot has no direction to follow.
+  if (shapes_.lengths[size_t(s)] < kDotLength) return true;
+  const double from = positionAlong(target, stroke.front()), to = positionAlong(target, stroke.back());
+  const double covered = std::abs(to - from) * shapes_.lengths[size_t(s)];
+  if (covered < kPieceAlongShare * writtenLength_[size_t(w)]) return false;
+  const Point part = pointAlong(shapes_.samples[size_t(s)], to) - pointAlong(shapes_.samples[size_t(s)], from);
+  const Point chord = stroke.back() - stroke.front();
+  const double lengths = std::sqrt((part.x * part.x + part.y * part.y) * (chord.x * chord.x + chord.y * chord.y));
+  return lengths > 0 && std::abs(part.x * chord.x + part.y * chord.y) >= kPieceTurnCosine * lengths;
 }
 
 Matcher::Coverage Matcher::coverage(int w, int s) const {

@@ -99,6 +99,10 @@ class Matcher {
     double overlap = 0;   // share of the shorter covered by both
   };
   Coverage coverage(int w, int s) const;
+  // Whether written stroke w runs along model stroke s: the part of it
+  // between the places of w's ends is long enough for w and turned the
+  // same way (either direction), not across it or beyond its end.
+  bool runsAlong(int w, int s) const;
   // The mean distance of written stroke w and model stroke s from each
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;

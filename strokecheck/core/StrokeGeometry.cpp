@@ -124,6 +124,14 @@ double positionAlong(const Polyline& line, Point p) {
   return bestAt / total;
 }
 
+Point pointAlong(const Polyline& samples, double share) {
+  if (samples.empty()) return {};
+  const double at = std::clamp(share, 0.0, 1.0) * double(samples.size() - 1);
+  const size_t i = std::min(size_t(at), samples.size() - 1);
+  if (i + 1 >= samples.size()) return samples.back();
+  return samples[i] + (at - double(i)) * (samples[i + 1] - samples[i]);
+}
+
 AffineMap AffineMap::then(const AffineMap& next) const {
   AffineMap m;
   m.a = next.a * a + next.b * d;

@@ -51,6 +51,10 @@ Point nearestPointOn(const Polyline& line, Point p);
 // start, 1 at the end), taken at the nearest point of the line.
 double positionAlong(const Polyline& line, Point p);
 
+// The point at `share` (0 to 1) of a resampled line's length: its points
+// lie evenly along it.
+Point pointAlong(const Polyline& samples, double share);
+
 // x' = a·x + b·y + c, y' = d·x + e·y + f.
 struct AffineMap {
   double a = 1, b = 0, c = 0;

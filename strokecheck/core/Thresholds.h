@@ -48,6 +48,14 @@ inline constexpr double kSplitLengthFactor = 2.4;
 inline constexpr double kSplitPieceShare = 0.2;
 // ...and the two together span at least this share of it.
 inline constexpr double kSplitCoverShare = 0.5;
+// A piece of a split stroke, or a stroke gone over again, runs along the
+// model stroke: the part of the stroke between the places of its ends is
+// at least this share of its own length (a short stroke across the model
+// stroke, or beyond its end, covers next to none of it)...
+inline constexpr double kPieceAlongShare = 0.1;
+// ...and that part's chord and its own lie within about 53° of each other
+// (this cosine), either way round.
+inline constexpr double kPieceTurnCosine = 0.6;
 // A piece shorter than this share of the model stroke, next to one that
 // fits the stroke better alone, is a scrap of its own (extra), not a piece.
 inline constexpr double kScrapShare = 0.35;
