@@ -119,9 +119,13 @@ const SplitFit& Matcher::split(int w, int s) {
   // Two pieces add up to about the stroke's length; a stroke gone over
   // twice is twice as long.
   const double together = (first + second) / std::max(length, 1e-9);
+  // Both lie along the stroke, the quick test first.
+  if (!near(w, s) || !near(w + 1, s) || !runsAlong(w, s) || !runsAlong(w + 1, s))
+    return splits_.emplace(key, fit).first->second;
+  const bool twiceWorth = strokesWorth(w, s) >= kGoneOverTwiceWorth;
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
-      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && coverage(w, s).together >= kSplitCoverShare &&
-      coverage(w, s).overlap < kPiecesOverlapShare && runsAlong(w, s) && runsAlong(w + 1, s)) {
+      together < kSplitLengthFactor && !twiceWorth && liesOn(w + 1, s) && liesOn(w, s) &&
+      covered(w, s) >= kSplitCoverShare) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -138,8 +142,7 @@ const SplitFit& Matcher::split(int w, int s) {
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of
   // it is not enough; an end a little short or long moves no other point).
-  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && near(w, s) &&
-      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare && runsAlong(w, s) && runsAlong(w + 1, s)) {
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
@@ -159,6 +162,17 @@ double Matcher::alongDistance(int w, int s) const {
   return (there / double(a.size()) + back / double(b.size())) / 2;
 }
 
+double Matcher::strokesWorth(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  double worth = 0;
+  for (int piece : {w, w + 1}) {
+    const Polyline& stroke = written_[size_t(piece)];
+    worth += arcLength(writtenSamples_[size_t(piece)]) / std::max(shapes_.lengths[size_t(s)], 1e-9) +
+             std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
+  }
+  return worth;
+}
+
 bool Matcher::runsAlong(int w, int s) const {
   const Polyline& target = shapes_.strokes[size_t(s)];
   const Polyline& stroke = written_[size_t(w)];
@@ -174,7 +188,7 @@ bool Matcher::runsAlong(int w, int s) const {
   return lengths > 0 && std::abs(part.x * chord.x + part.y * chord.y) >= kPieceTurnCosine * lengths;
 }
 
-Matcher::Coverage Matcher::coverage(int w, int s) const {
+double Matcher::covered(int w, int s) const {
   const Polyline& target = shapes_.strokes[size_t(s)];
   auto along = [&](int piece) {
     const Polyline& stroke = written_[size_t(piece)];
@@ -184,10 +198,7 @@ Matcher::Coverage Matcher::coverage(int w, int s) const {
   const auto [from1, to1] = along(w);
   const auto [from2, to2] = along(w + 1);
   const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
-  Coverage c;
-  c.together = (to1 - from1) + (to2 - from2) - overlap;
-  c.overlap = overlap / std::max(std::min(to1 - from1, to2 - from2), 1e-9);
-  return c;
+  return (to1 - from1) + (to2 - from2) - overlap;
 }
 
 bool Matcher::near(int w, int s) const {

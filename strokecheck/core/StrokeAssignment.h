@@ -92,17 +92,17 @@ class Matcher {
   // Whether written stroke w lies within model stroke s's box and a margin:
   // the quick test before either of the two above.
   bool near(int w, int s) const;
-  // How written strokes w and w + 1 lie along model stroke s, as shares
-  // of its length between their ends' places along it.
-  struct Coverage {
-    double together = 0;  // share covered by either
-    double overlap = 0;   // share of the shorter covered by both
-  };
-  Coverage coverage(int w, int s) const;
+  // The share of model stroke s covered by written strokes w and w + 1
+  // together, between their ends' places along it.
+  double covered(int w, int s) const;
   // Whether written stroke w runs along model stroke s: the part of it
   // between the places of w's ends is long enough for w and turned the
   // same way (either direction), not across it or beyond its end.
   bool runsAlong(int w, int s) const;
+  // How many of model stroke s written strokes w and w + 1 make: their
+  // lengths (resampled, so that the shake of the pen adds nothing) and the
+  // stretches of s they cover, each as a share of s, summed.
+  double strokesWorth(int w, int s) const;
   // The mean distance of written stroke w and model stroke s from each
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;

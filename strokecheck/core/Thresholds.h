@@ -59,10 +59,13 @@ inline constexpr double kPieceTurnCosine = 0.6;
 // A piece shorter than this share of the model stroke, next to one that
 // fits the stroke better alone, is a scrap of its own (extra), not a piece.
 inline constexpr double kScrapShare = 0.35;
-// Two strokes along one model stroke are pieces of it when less than this
-// share of the shorter lies beside the other; otherwise the stroke was
-// gone over twice.
-inline constexpr double kPiecesOverlapShare = 0.75;
+// Two strokes along one model stroke are pieces of it when together they
+// are worth less than this (their lengths and the stretches of it they
+// cover, each as a share of the stroke, summed: about 2 for two pieces,
+// about 4 for the stroke written twice; short strokes moved along
+// themselves cover less of it, so the line lies below the middle);
+// otherwise the stroke was gone over twice.
+inline constexpr double kGoneOverTwiceWorth = 2.9;
 // A stroke counts as gone over twice only when each of the two written
 // strokes and the model stroke lie this close to each other (mean distance
 // of each point from the other curve)...
