@@ -328,6 +328,11 @@ std::vector<Unit> Matcher::assign() {
       for (int count = 2; count <= kLongestJoinedRun; ++count)
         for (int first = 0; first + count <= m; ++first) {
           if (!endsNearRun(w, first, count)) continue;
+          // As for single strokes: the mean distance is at least that of
+          // the middles (taken on fewer points for the written stroke, so
+          // with a margin).
+          if (distance(writtenMiddle_[size_t(w)], middleOf(shapes_.run(first, count))) >= 1.5 * kJoinedDistance)
+            continue;
           // The run must fit better than any one of its strokes alone;
           // otherwise the stroke is that one, next to a missing one.
           const double joinedFit = run(w, first, count).best();
@@ -413,14 +418,12 @@ void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>
   }
 }
 
-bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
-  if (int(units.size()) != modelCount) return false;
-  std::vector<bool> taken(static_cast<size_t>(modelCount), false);
-  for (const Unit& unit : units) {
-    if (unit.models.size() != 1 || taken[size_t(unit.models[0])]) return false;
-    taken[size_t(unit.models[0])] = true;
-  }
-  return true;
+int departures(const std::vector<Unit>& units, int modelCount) {
+  const auto writers = writersOf(units, modelCount);
+  int count = 0;
+  for (const auto& by : writers) count += by.empty() ? 1 : int(by.size()) - 1;  // missing, split
+  for (const Unit& unit : units) count += unit.models.empty() ? 1 : int(unit.models.size()) - 1;  // extra, joined
+  return count;
 }
 
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {

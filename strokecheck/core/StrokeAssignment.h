@@ -137,8 +137,9 @@ struct Fitted {
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit,
                     bool soFar = false);
 
-// Whether every written stroke has a model stroke of its own and every
-// model stroke a written one.
-bool pairsOneToOne(const std::vector<Unit>& units, int modelCount);
+// How many strokes the assignment leaves out or counts twice: missing and
+// extra strokes, the second and later strokes of a joined run, the second
+// piece of a split stroke. Never fewer than the difference in stroke count.
+int departures(const std::vector<Unit>& units, int modelCount);
 
 }  // namespace strokecheck

@@ -23,12 +23,16 @@ std::vector<Polyline> withoutEmptyStrokes(std::vector<Polyline> strokes) {
 // of the ink (little moved by a short extra stroke or a missing one) and by
 // the bounding boxes (exact for a whole writing); the one that ends with
 // the cheaper assignment wins. When the first already pairs every stroke
-// one to one, there is nothing for the second to mend.
+// one to one, or its refined fit puts the writing where the second would
+// start anyway, there is nothing for the second to mend.
 Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const int m = int(shapes.strokes.size());
   Fitted byInk = fitAndAssign(shapes, written, inkSpreadFit(shapes.strokes, written, boxWidth));
-  if (pairsOneToOne(byInk.units, m)) return byInk;
-  Fitted byBox = fitAndAssign(shapes, written, boundingBoxFit(boundsOf(shapes.strokes), boundsOf(written), boxWidth));
+  if (departures(byInk.units, m) == 0) return byInk;
+  const Box writingBox = boundsOf(written);
+  const AffineMap boxFit = boundingBoxFit(boundsOf(shapes.strokes), writingBox, boxWidth);
+  if (largestShift(byInk.fit, boxFit, writingBox) < kSameFitDistance) return byInk;
+  Fitted byBox = fitAndAssign(shapes, written, boxFit);
   return byBox.price < byInk.price ? byBox : byInk;
 }
 

@@ -97,6 +97,9 @@ inline constexpr double kCommonScaleFactor = 1.5;
 // first stroke taken for another model stroke must put the writing where
 // children write.
 inline constexpr double kBoxDeparturePrice = 0.01;
+// A second first fit whose corners lie this close to where the first one
+// ended is not tried: it would end where the first did.
+inline constexpr double kSameFitDistance = 0.03;
 // Rounds of fitting and assigning.
 inline constexpr int kFitRounds = 3;
 
