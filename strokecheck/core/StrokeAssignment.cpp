@@ -1,6 +1,7 @@
 #include "strokecheck/core/StrokeAssignment.h"
 
 #include "strokecheck/core/Assignment.h"
+#include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
@@ -224,6 +225,24 @@ bool Matcher::liesOn(int w, int s) {
   return liesOn_.emplace(key, on).first->second;
 }
 
+bool Matcher::joinable(int w, int first, int count) {
+  const double placed = run(w, first, count).best();
+  if (placed < kJoinedDistance) return true;
+  if (placed >= kJoinedLooseDistance) return false;
+  // A joined stroke moved or turned a little as a whole lies further from
+  // its run than each stroke from its own; it is still the run when its
+  // form is the run's.
+  const auto key = std::make_tuple(w, first, count);
+  auto found = joinable_.find(key);
+  if (found != joinable_.end()) return found->second;
+  // Compared on as few points as a single stroke: the forms' distance
+  // costs the square of their number.
+  const bool sameForm = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke),
+                                     resample(shapes_.run(first, count), kSamplesPerStroke))
+                            .share < kShapeOffShare;
+  return joinable_.emplace(key, sameForm).first->second;
+}
+
 bool Matcher::endsNearRun(int w, int first, int count) const {
   const Polyline& stroke = written_[size_t(w)];
   const Polyline& from = shapes_.strokes[size_t(first)];
@@ -281,7 +300,7 @@ double Matcher::price(const std::vector<Unit>& units) {
       if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
     } else {
       const double d = run(w, models.front(), int(models.size())).best();
-      if (d >= kJoinedDistance) return kImpossible;
+      if (!joinable(w, models.front(), int(models.size()))) return kImpossible;
       total += d;
     }
   }
@@ -329,16 +348,16 @@ std::vector<Unit> Matcher::assign() {
         for (int first = 0; first + count <= m; ++first) {
           if (!endsNearRun(w, first, count)) continue;
           // As for single strokes: the mean distance is at least that of
-          // the middles (taken on fewer points for the written stroke, so
-          // with a margin).
-          if (distance(writtenMiddle_[size_t(w)], middleOf(shapes_.run(first, count))) >= 1.5 * kJoinedDistance)
+          // the middles (taken here on fewer points of the written stroke,
+          // near enough beside the limit).
+          if (distance(writtenMiddle_[size_t(w)], middleOf(shapes_.run(first, count))) >= kJoinedLooseDistance)
             continue;
           // The run must fit better than any one of its strokes alone;
           // otherwise the stroke is that one, next to a missing one.
           const double joinedFit = run(w, first, count).best();
-          bool better = joinedFit < kJoinedDistance;
+          bool better = joinedFit < kJoinedLooseDistance;
           for (int s = first; better && s < first + count; ++s) better = joinedFit < single(w, s).best();
-          if (!better) continue;
+          if (!better || !joinable(w, first, count)) continue;
           std::vector<Unit> candidate = units;
           for (int other = 0; other < n; ++other)
             for (int s : candidate[size_t(other)].models)

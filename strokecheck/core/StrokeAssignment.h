@@ -107,6 +107,9 @@ class Matcher {
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;
   bool endsNearRun(int w, int first, int count) const;
+  // Whether written stroke w may stand for the joined run first ..
+  // first + count - 1.
+  bool joinable(int w, int first, int count);
 
   const ModelShapes& shapes_;
   const std::vector<Polyline>& written_;
@@ -118,6 +121,7 @@ class Matcher {
   std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
+  std::map<std::tuple<int, int, int>, bool> joinable_;
   std::map<std::pair<int, int>, SplitFit> splits_;
   std::map<std::pair<int, int>, bool> liesOn_;
 };

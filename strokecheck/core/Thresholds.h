@@ -31,6 +31,9 @@ inline constexpr int kLongestJoinedRun = 3;
 // path (the pen's way between the strokes included) this closely; a looser
 // fit is a stroke of its own next to a missing one.
 inline constexpr double kJoinedDistance = 0.17;
+// Up to this distance it is still taken as the run when its own form is
+// the run's (StrokeShape.h): a joined stroke is moved and turned as one.
+inline constexpr double kJoinedLooseDistance = 0.25;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
