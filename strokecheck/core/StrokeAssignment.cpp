@@ -304,6 +304,13 @@ double Matcher::price(const std::vector<Unit>& units) {
       total += d;
     }
   }
+  // While the writing is in progress the newest stroke is expected to be a
+  // stroke of its own: taken as joined to the next one or as the second
+  // of two on one model stroke, it costs as much as skipping ahead.
+  if (soFar_ && n > 0) {
+    const auto& newest = units[size_t(n - 1)].models;
+    if (newest.size() > 1 || (newest.size() == 1 && writers[size_t(newest[0])].size() > 1)) total += kSkipPrice;
+  }
   return total + kOrderPreference * inversions(units);
 }
 
