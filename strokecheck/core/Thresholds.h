@@ -99,7 +99,7 @@ inline constexpr double kCommonScaleFactor = 1.5;
 // one such unit (squared, summed over shift and scale) costs this: a lone
 // first stroke taken for another model stroke must put the writing where
 // children write.
-inline constexpr double kBoxDeparturePrice = 0.01;
+inline constexpr double kBoxDeparturePrice = 0.02;
 // A second first fit whose corners lie this close to where the first one
 // ended is not tried: it would end where the first did.
 inline constexpr double kSameFitDistance = 0.03;
