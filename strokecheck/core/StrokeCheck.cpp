@@ -58,16 +58,18 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
   };
   std::vector<AffineMap> firstFits;
   if (k >= 2) firstFits.push_back(fitFirst(k - 1, k - 2));
-  firstFits.push_back(fitFirst(k, k - 1));
+  if (k >= 1) firstFits.push_back(fitFirst(k, k - 1));
   // The newest stroke written ahead of its turn is fitted as fairly as
   // the one of its number.
-  if (k < shapes.strokes.size()) firstFits.push_back(fitFirst(k, k));
-  if (boxWidth > 0) firstFits.push_back(squareFit(boxWidth));
+  if (k >= 1 && k < shapes.strokes.size()) firstFits.push_back(fitFirst(k, k));
+  // Nothing written yet: the square written in is all there is.
+  if (boxWidth > 0 || firstFits.empty()) firstFits.push_back(squareFit(boxWidth));
   Fitted best;
   for (const AffineMap& first : firstFits) {
     Fitted fitted = fitAndAssign(shapes, written, first, true);
     fitted.price += kBoxDeparturePrice * departureFromBox(fitted.fit, boxWidth);
-    if (fitted.price < best.price) best = std::move(fitted);
+    // The first is kept whatever it costs: a verdict needs one.
+    if (best.units.size() != written.size() || fitted.price < best.price) best = std::move(fitted);
   }
   return best;
 }

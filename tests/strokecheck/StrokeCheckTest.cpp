@@ -192,6 +192,11 @@ TEST(StrokeCheck, EmptyWritingAndEmptyModel) {
   EXPECT_FALSE(nothingWritten.allGood());
   EXPECT_EQ(nothingWritten.missing, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(nothingWritten.written.empty());
+  // At the window's opening nothing is written yet while in progress.
+  const StrokeCheck nothingSoFar = checkWriting(model(), {{}, 200}, Stage::InProgress);
+  EXPECT_EQ(findingsInWords(nothingSoFar), QStringList{QStringLiteral("まだ書いていません")});
+  EXPECT_TRUE(nothingSoFar.missing.empty());
+  EXPECT_TRUE(nothingSoFar.written.empty());
 
   const StrokeCheck noModel = checkWriting({{}, 100}, childWriting({kTop}));
   EXPECT_EQ(findingsInWords(noModel), QStringList{QStringLiteral("モデルがありません")});
