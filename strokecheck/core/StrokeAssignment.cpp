@@ -1,6 +1,7 @@
 #include "strokecheck/core/StrokeAssignment.h"
 
 #include "strokecheck/core/Assignment.h"
+#include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
     samples.push_back(resample(stroke, kSamplesPerStroke));
     lengths.push_back(arcLength(stroke));
     boxes.push_back(boundsOf(stroke));
+    middles.push_back(middleOf(samples.back()));
   }
 }
 
@@ -76,11 +78,19 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
     writtenSamples_.push_back(resample(stroke, kSamplesPerStroke));
     writtenLength_.push_back(arcLength(stroke));
     writtenBox_.push_back(boundsOf(stroke));
+    writtenMiddle_.push_back(middleOf(writtenSamples_.back()));
   }
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
-    for (int s = 0; s < m; ++s)
-      single_[size_t(w)][size_t(s)] = compareCurves(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]);
+    for (int s = 0; s < m; ++s) {
+      // The mean distance of two curves is at least that of their middles:
+      // a pair whose middles lie too far apart to ever be assigned is not
+      // compared point by point, the bound stands for both directions.
+      const double apart = distance(writtenMiddle_[size_t(w)], shapes_.middles[size_t(s)]);
+      single_[size_t(w)][size_t(s)] = apart >= kExtraPrice + kMissingPrice
+                                          ? CurveFit{apart, apart}
+                                          : compareCurves(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]);
+    }
 }
 
 const Polyline& Matcher::writtenSamples(int w, int count) {
@@ -110,9 +120,13 @@ const SplitFit& Matcher::split(int w, int s) {
   // Two pieces add up to about the stroke's length; a stroke gone over
   // twice is twice as long.
   const double together = (first + second) / std::max(length, 1e-9);
+  // Both lie along the stroke, the quick test first.
+  if (!near(w, s) || !near(w + 1, s) || !runsAlong(w, s) || !runsAlong(w + 1, s))
+    return splits_.emplace(key, fit).first->second;
+  const bool twiceWorth = strokesWorth(w, s) >= kGoneOverTwiceWorth;
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
-      together < kSplitLengthFactor && liesOn(w + 1, s) && liesOn(w, s) && coverage(w, s).together >= kSplitCoverShare &&
-      coverage(w, s).overlap < kPiecesOverlapShare) {
+      together < kSplitLengthFactor && !twiceWorth && liesOn(w + 1, s) && liesOn(w, s) &&
+      covered(w, s) >= kSplitCoverShare) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -129,8 +143,7 @@ const SplitFit& Matcher::split(int w, int s) {
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of
   // it is not enough; an end a little short or long moves no other point).
-  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && near(w, s) &&
-      near(w + 1, s) && coverage(w, s).overlap >= kPiecesOverlapShare) {
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
@@ -150,7 +163,33 @@ double Matcher::alongDistance(int w, int s) const {
   return (there / double(a.size()) + back / double(b.size())) / 2;
 }
 
-Matcher::Coverage Matcher::coverage(int w, int s) const {
+double Matcher::strokesWorth(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  double worth = 0;
+  for (int piece : {w, w + 1}) {
+    const Polyline& stroke = written_[size_t(piece)];
+    worth += arcLength(writtenSamples_[size_t(piece)]) / std::max(shapes_.lengths[size_t(s)], 1e-9) +
+             std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
+  }
+  return worth;
+}
+
+bool Matcher::runsAlong(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  const Polyline& stroke = written_[size_t(w)];
+  if (stroke.size() < 2 || target.size() < 2) return false;
+  // A dot has no direction to follow.
+  if (shapes_.lengths[size_t(s)] < kDotLength) return true;
+  const double from = positionAlong(target, stroke.front()), to = positionAlong(target, stroke.back());
+  const double covered = std::abs(to - from) * shapes_.lengths[size_t(s)];
+  if (covered < kPieceAlongShare * writtenLength_[size_t(w)]) return false;
+  const Point part = pointAlong(shapes_.samples[size_t(s)], to) - pointAlong(shapes_.samples[size_t(s)], from);
+  const Point chord = stroke.back() - stroke.front();
+  const double lengths = std::sqrt((part.x * part.x + part.y * part.y) * (chord.x * chord.x + chord.y * chord.y));
+  return lengths > 0 && std::abs(part.x * chord.x + part.y * chord.y) >= kPieceTurnCosine * lengths;
+}
+
+double Matcher::covered(int w, int s) const {
   const Polyline& target = shapes_.strokes[size_t(s)];
   auto along = [&](int piece) {
     const Polyline& stroke = written_[size_t(piece)];
@@ -160,10 +199,7 @@ Matcher::Coverage Matcher::coverage(int w, int s) const {
   const auto [from1, to1] = along(w);
   const auto [from2, to2] = along(w + 1);
   const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
-  Coverage c;
-  c.together = (to1 - from1) + (to2 - from2) - overlap;
-  c.overlap = overlap / std::max(std::min(to1 - from1, to2 - from2), 1e-9);
-  return c;
+  return (to1 - from1) + (to2 - from2) - overlap;
 }
 
 bool Matcher::near(int w, int s) const {
@@ -187,6 +223,24 @@ bool Matcher::liesOn(int w, int s) {
   for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += distanceToLine(piece[i], target);
   const bool on = !piece.empty() && sum < most;
   return liesOn_.emplace(key, on).first->second;
+}
+
+bool Matcher::joinable(int w, int first, int count) {
+  const double placed = run(w, first, count).best();
+  if (placed < kJoinedDistance) return true;
+  if (placed >= kJoinedLooseDistance) return false;
+  // A joined stroke moved or turned a little as a whole lies further from
+  // its run than each stroke from its own; it is still the run when its
+  // form is the run's.
+  const auto key = std::make_tuple(w, first, count);
+  auto found = joinable_.find(key);
+  if (found != joinable_.end()) return found->second;
+  // Compared on as few points as a single stroke: the forms' distance
+  // costs the square of their number.
+  const bool sameForm = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke),
+                                     resample(shapes_.run(first, count), kSamplesPerStroke))
+                            .share < kShapeOffShare;
+  return joinable_.emplace(key, sameForm).first->second;
 }
 
 bool Matcher::endsNearRun(int w, int first, int count) const {
@@ -246,9 +300,16 @@ double Matcher::price(const std::vector<Unit>& units) {
       if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
     } else {
       const double d = run(w, models.front(), int(models.size())).best();
-      if (d >= kJoinedDistance) return kImpossible;
+      if (!joinable(w, models.front(), int(models.size()))) return kImpossible;
       total += d;
     }
+  }
+  // While the writing is in progress the newest stroke is expected to be a
+  // stroke of its own: taken as joined to the next one or as the second
+  // of two on one model stroke, it costs as much as skipping ahead.
+  if (soFar_ && n > 0) {
+    const auto& newest = units[size_t(n - 1)].models;
+    if (newest.size() > 1 || (newest.size() == 1 && writers[size_t(newest[0])].size() > 1)) total += kSkipPrice;
   }
   return total + kOrderPreference * inversions(units);
 }
@@ -259,10 +320,10 @@ std::vector<Unit> Matcher::assign() {
   std::vector<Unit> units(static_cast<size_t>(n));
   if (n > 0 && m > 0) {
     const int size = n + m;
-    std::vector<std::vector<double>> cost(size_t(size), std::vector<double>(size_t(size), 0.0));
+    std::vector<std::vector<double>> prices(size_t(size), std::vector<double>(size_t(size), 0.0));
     for (int row = 0; row < size; ++row)
       for (int column = 0; column < size; ++column) {
-        double& c = cost[size_t(row)][size_t(column)];
+        double& c = prices[size_t(row)][size_t(column)];
         if (row < n && column < m)
           // A stroke on the model stroke of its own number is preferred
           // among near-equal choices.
@@ -273,7 +334,7 @@ std::vector<Unit> Matcher::assign() {
         else if (column < m)
           c = kMissingPrice;
       }
-    const auto columnOf = leastCostAssignment(cost);
+    const auto columnOf = leastCostAssignment(prices);
     for (int w = 0; w < n; ++w)
       if (columnOf[size_t(w)] < m && single(w, columnOf[size_t(w)]).best() < kExtraPrice + kMissingPrice)
         units[size_t(w)].models = {columnOf[size_t(w)]};
@@ -293,12 +354,17 @@ std::vector<Unit> Matcher::assign() {
       for (int count = 2; count <= kLongestJoinedRun; ++count)
         for (int first = 0; first + count <= m; ++first) {
           if (!endsNearRun(w, first, count)) continue;
+          // As for single strokes: the mean distance is at least that of
+          // the middles (taken here on fewer points of the written stroke,
+          // near enough beside the limit).
+          if (distance(writtenMiddle_[size_t(w)], middleOf(shapes_.run(first, count))) >= kJoinedLooseDistance)
+            continue;
           // The run must fit better than any one of its strokes alone;
           // otherwise the stroke is that one, next to a missing one.
           const double joinedFit = run(w, first, count).best();
-          bool better = joinedFit < kJoinedDistance;
+          bool better = joinedFit < kJoinedLooseDistance;
           for (int s = first; better && s < first + count; ++s) better = joinedFit < single(w, s).best();
-          if (!better) continue;
+          if (!better || !joinable(w, first, count)) continue;
           std::vector<Unit> candidate = units;
           for (int other = 0; other < n; ++other)
             for (int s : candidate[size_t(other)].models)
@@ -343,9 +409,29 @@ std::vector<Unit> Matcher::assign() {
 void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>& from, std::vector<Point>& to,
                               std::vector<double>& weights) {
   const auto writers = writersOf(units, modelCount());
+  // A stroke far from its model stroke may be a shape the child got
+  // wrong: it must not bend the fit toward itself.
+  auto trust = [](double d) {
+    const double ratio = d / kFitTrustScale;
+    return 1.0 / (1.0 + ratio * ratio);
+  };
   for (int w = 0; w < writtenCount(); ++w) {
     const auto& models = units[size_t(w)].models;
-    if (models.empty() || writers[size_t(models[0])].size() != 1) continue;
+    if (models.empty()) continue;
+    const auto& by = writers[size_t(models[0])];
+    if (by.size() == 2) {
+      // A piece of a split stroke, or one of a stroke gone over twice: each
+      // of its points onto the nearest point of the model stroke.
+      const double d = split(by[0], models[0]).distance;
+      if (d > kFitTrustDistance) continue;
+      const Polyline& target = shapes_.samples[size_t(models[0])];
+      for (Point p : writtenSamples_[size_t(w)]) {
+        from.push_back(p);
+        to.push_back(nearestPointOn(target, p));
+        weights.push_back(trust(d));
+      }
+      continue;
+    }
     const int count = int(models.size());
     const Polyline& targetSamples = shapes_.run(models.front(), count);
     Polyline samples = writtenSamples(w, count);
@@ -354,43 +440,41 @@ void Matcher::correspondences(const std::vector<Unit>& units, std::vector<Point>
     if (fit.backward < fit.forward) samples = reversed(samples);
     from.insert(from.end(), samples.begin(), samples.end());
     to.insert(to.end(), targetSamples.begin(), targetSamples.end());
-    // A stroke far from its model stroke may be a shape the child got
-    // wrong: it must not bend the fit toward itself.
-    const double ratio = fit.best() / kFitTrustScale;
-    weights.insert(weights.end(), samples.size(), 1.0 / (1.0 + ratio * ratio));
+    weights.insert(weights.end(), samples.size(), trust(fit.best()));
   }
 }
 
-bool pairsOneToOne(const std::vector<Unit>& units, int modelCount) {
-  if (int(units.size()) != modelCount) return false;
-  std::vector<bool> taken(static_cast<size_t>(modelCount), false);
-  for (const Unit& unit : units) {
-    if (unit.models.size() != 1 || taken[size_t(unit.models[0])]) return false;
-    taken[size_t(unit.models[0])] = true;
-  }
-  return true;
+int departures(const std::vector<Unit>& units, int modelCount) {
+  const auto writers = writersOf(units, modelCount);
+  int count = 0;
+  for (const auto& by : writers) count += by.empty() ? 1 : int(by.size()) - 1;  // missing, split
+  for (const Unit& unit : units) count += unit.models.empty() ? 1 : int(unit.models.size()) - 1;  // extra, joined
+  return count;
 }
 
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {
-  Fitted result;
+  Fitted best;
+  std::vector<Unit> previous;
   for (int round = 0; round < kFitRounds; ++round) {
-    result.writtenStrokes.clear();
+    Fitted result;
     for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
     Matcher matcher(model, result.writtenStrokes, soFar);
-    std::vector<Unit> units = matcher.assign();
-    // The refit moved nothing from one stroke to another: it has settled.
-    const bool settled = round > 0 && sameAssignment(units, result.units);
-    result.units = std::move(units);
+    result.units = matcher.assign();
     result.fit = fit;
     result.price = matcher.price(result.units);
-    if (settled || round + 1 == kFitRounds) break;
+    // The refit moved nothing from one stroke to another: it has settled.
+    const bool settled = round > 0 && sameAssignment(result.units, previous);
     std::vector<Point> from, to;
     std::vector<double> weights;
-    matcher.correspondences(result.units, from, to, weights);
+    if (!settled && round + 1 < kFitRounds) matcher.correspondences(result.units, from, to, weights);
+    previous = result.units;
+    // A refit on a few strokes may carry the others away: the round with
+    // the cheapest assignment is kept.
+    if (result.price < best.price || best.units.empty()) best = std::move(result);
     if (from.empty()) break;
     fit = fit.then(fitAffine(from, to, weights, kFitStiffness));
   }
-  return result;
+  return best;
 }
 
 }  // namespace strokecheck

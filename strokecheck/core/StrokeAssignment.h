@@ -43,6 +43,7 @@ struct ModelShapes {
   std::vector<Polyline> samples;
   std::vector<double> lengths;
   std::vector<Box> boxes;
+  std::vector<Point> middles;  // of the resampled points
   mutable std::map<std::pair<int, int>, Polyline> runs;
 };
 
@@ -91,17 +92,24 @@ class Matcher {
   // Whether written stroke w lies within model stroke s's box and a margin:
   // the quick test before either of the two above.
   bool near(int w, int s) const;
-  // How written strokes w and w + 1 lie along model stroke s, as shares
-  // of its length between their ends' places along it.
-  struct Coverage {
-    double together = 0;  // share covered by either
-    double overlap = 0;   // share of the shorter covered by both
-  };
-  Coverage coverage(int w, int s) const;
+  // The share of model stroke s covered by written strokes w and w + 1
+  // together, between their ends' places along it.
+  double covered(int w, int s) const;
+  // Whether written stroke w runs along model stroke s: the part of it
+  // between the places of w's ends is long enough for w and turned the
+  // same way (either direction), not across it or beyond its end.
+  bool runsAlong(int w, int s) const;
+  // How many of model stroke s written strokes w and w + 1 make: their
+  // lengths (resampled, so that the shake of the pen adds nothing) and the
+  // stretches of s they cover, each as a share of s, summed.
+  double strokesWorth(int w, int s) const;
   // The mean distance of written stroke w and model stroke s from each
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;
   bool endsNearRun(int w, int first, int count) const;
+  // Whether written stroke w may stand for the joined run first ..
+  // first + count - 1.
+  bool joinable(int w, int first, int count);
 
   const ModelShapes& shapes_;
   const std::vector<Polyline>& written_;
@@ -109,9 +117,11 @@ class Matcher {
   std::vector<Polyline> writtenSamples_;
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
+  std::vector<Point> writtenMiddle_;
   std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
+  std::map<std::tuple<int, int, int>, bool> joinable_;
   std::map<std::pair<int, int>, SplitFit> splits_;
   std::map<std::pair<int, int>, bool> liesOn_;
 };
@@ -131,8 +141,9 @@ struct Fitted {
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit,
                     bool soFar = false);
 
-// Whether every written stroke has a model stroke of its own and every
-// model stroke a written one.
-bool pairsOneToOne(const std::vector<Unit>& units, int modelCount);
+// How many strokes the assignment leaves out or counts twice: missing and
+// extra strokes, the second and later strokes of a joined run, the second
+// piece of a split stroke. Never fewer than the difference in stroke count.
+int departures(const std::vector<Unit>& units, int modelCount);
 
 }  // namespace strokecheck

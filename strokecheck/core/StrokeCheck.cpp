@@ -23,12 +23,16 @@ std::vector<Polyline> withoutEmptyStrokes(std::vector<Polyline> strokes) {
 // of the ink (little moved by a short extra stroke or a missing one) and by
 // the bounding boxes (exact for a whole writing); the one that ends with
 // the cheaper assignment wins. When the first already pairs every stroke
-// one to one, there is nothing for the second to mend.
+// one to one, or its refined fit puts the writing where the second would
+// start anyway, there is nothing for the second to mend.
 Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const int m = int(shapes.strokes.size());
   Fitted byInk = fitAndAssign(shapes, written, inkSpreadFit(shapes.strokes, written, boxWidth));
-  if (pairsOneToOne(byInk.units, m)) return byInk;
-  Fitted byBox = fitAndAssign(shapes, written, boundingBoxFit(boundsOf(shapes.strokes), boundsOf(written), boxWidth));
+  if (departures(byInk.units, m) == 0) return byInk;
+  const Box writingBox = boundsOf(written);
+  const AffineMap boxFit = boundingBoxFit(boundsOf(shapes.strokes), writingBox, boxWidth);
+  if (largestShift(byInk.fit, boxFit, writingBox) < kSameFitDistance) return byInk;
+  Fitted byBox = fitAndAssign(shapes, written, boxFit);
   return byBox.price < byInk.price ? byBox : byInk;
 }
 
@@ -36,23 +40,36 @@ Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
 // strokes before the last were judged at their own pen-ups, so they are
 // fitted onto the model strokes of their numbers and the last stroke is
 // judged where that puts it; or all the strokes so far onto as many model
-// strokes; or the strokes where they stand in the square written in. The
-// cheapest assignment wins. A half-written kanji is never stretched over
-// the whole model.
+// strokes, the last one taken as the stroke of its number or as the next
+// one (written ahead of its turn: both guesses fitted alike, so neither is
+// favoured by a fit made for it); or the strokes where they stand in the
+// square written in. The cheapest assignment wins, a fit that puts the
+// writing far from where children write in the box paying for it. A
+// half-written kanji is never stretched over the whole model.
 Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
-  auto fitFirst = [&](size_t count) {
-    const std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + count);
+  const size_t k = written.size();
+  // The first `count` written strokes onto the model strokes of their
+  // numbers, the last of them onto model stroke `last` instead.
+  auto fitFirst = [&](size_t count, size_t last) {
+    std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + (count - 1));
+    model.push_back(shapes.strokes[last]);
     const std::vector<Polyline> writing(written.begin(), written.begin() + count);
     return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
   };
   std::vector<AffineMap> firstFits;
-  if (written.size() >= 2) firstFits.push_back(fitFirst(written.size() - 1));
-  firstFits.push_back(fitFirst(written.size()));
-  if (boxWidth > 0) firstFits.push_back(squareFit(boxWidth));
+  if (k >= 2) firstFits.push_back(fitFirst(k - 1, k - 2));
+  if (k >= 1) firstFits.push_back(fitFirst(k, k - 1));
+  // The newest stroke written ahead of its turn is fitted as fairly as
+  // the one of its number.
+  if (k >= 1 && k < shapes.strokes.size()) firstFits.push_back(fitFirst(k, k));
+  // Nothing written yet: the square written in is all there is.
+  if (boxWidth > 0 || firstFits.empty()) firstFits.push_back(squareFit(boxWidth));
   Fitted best;
   for (const AffineMap& first : firstFits) {
     Fitted fitted = fitAndAssign(shapes, written, first, true);
-    if (fitted.price < best.price) best = std::move(fitted);
+    fitted.price += kBoxDeparturePrice * departureFromBox(fitted.fit, boxWidth);
+    // The first is kept whatever it costs: a verdict needs one.
+    if (best.units.size() != written.size() || fitted.price < best.price) best = std::move(fitted);
   }
   return best;
 }

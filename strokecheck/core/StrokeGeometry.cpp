@@ -6,13 +6,6 @@
 
 namespace strokecheck {
 
-double distance(Point a, Point b) {
-  // Plain square root: hypot's care for overflow costs several times more,
-  // and coordinates here are small.
-  const double dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 double arcLength(const Polyline& line) {
   double length = 0;
   for (size_t i = 1; i < line.size(); ++i) length += distance(line[i - 1], line[i]);
@@ -51,6 +44,12 @@ Polyline reversed(Polyline line) {
   return line;
 }
 
+Point middleOf(const Polyline& points) {
+  Point sum;
+  for (Point p : points) sum = sum + p;
+  return (1.0 / double(std::max<size_t>(points.size(), 1))) * sum;
+}
+
 double meanPointDistance(const Polyline& a, const Polyline& b) {
   const size_t n = std::min(a.size(), b.size());
   if (n == 0) return 0;
@@ -59,19 +58,43 @@ double meanPointDistance(const Polyline& a, const Polyline& b) {
   return sum / double(n);
 }
 
+namespace {
+
+// The point of the segment from `from` to `to` nearest to `p`.
+inline Point nearestOnSegment(Point p, Point from, Point to) {
+  const Point along = to - from;
+  const double squared = along.x * along.x + along.y * along.y;
+  if (squared <= 0) return from;
+  const Point rel = p - from;
+  return from + std::clamp((rel.x * along.x + rel.y * along.y) / squared, 0.0, 1.0) * along;
+}
+
+inline double squaredDistance(Point a, Point b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
 double distanceToLine(Point p, const Polyline& line) {
   if (line.empty()) return std::numeric_limits<double>::max();
-  double best = distance(p, line.front());
+  // Squared distances until the nearest is found: one square root per call.
+  double best = squaredDistance(p, line.front());
+  for (size_t i = 1; i < line.size(); ++i) best = std::min(best, squaredDistance(p, nearestOnSegment(p, line[i - 1], line[i])));
+  return std::sqrt(best);
+}
+
+Point nearestPointOn(const Polyline& line, Point p) {
+  if (line.empty()) return p;
+  Point best = line.front();
+  double bestDistance = distance(p, best);
   for (size_t i = 1; i < line.size(); ++i) {
-    const Point from = line[i - 1];
-    const Point along = line[i] - from;
-    const double squared = along.x * along.x + along.y * along.y;
-    double t = 0;
-    if (squared > 0) {
-      const Point rel = p - from;
-      t = std::clamp((rel.x * along.x + rel.y * along.y) / squared, 0.0, 1.0);
+    const Point q = nearestOnSegment(p, line[i - 1], line[i]);
+    const double d = distance(p, q);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = q;
     }
-    best = std::min(best, distance(p, from + t * along));
   }
   return best;
 }
@@ -85,7 +108,7 @@ double positionAlong(const Polyline& line, Point p) {
   for (size_t i = 1; i < line.size(); ++i) {
     const Point from = line[i - 1];
     const Point along = line[i] - from;
-    const double piece = std::hypot(along.x, along.y);
+    const double piece = distance(line[i], from);
     double t = 0;
     if (piece > 0) {
       const Point rel = p - from;
@@ -99,6 +122,14 @@ double positionAlong(const Polyline& line, Point p) {
     walked += piece;
   }
   return bestAt / total;
+}
+
+Point pointAlong(const Polyline& samples, double share) {
+  if (samples.empty()) return {};
+  const double at = std::clamp(share, 0.0, 1.0) * double(samples.size() - 1);
+  const size_t i = std::min(size_t(at), samples.size() - 1);
+  if (i + 1 >= samples.size()) return samples.back();
+  return samples[i] + (at - double(i)) * (samples[i + 1] - samples[i]);
 }
 
 AffineMap AffineMap::then(const AffineMap& next) const {

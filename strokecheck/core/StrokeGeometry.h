@@ -3,6 +3,7 @@
 // arc length, mean point distances and the affine fit of one set of points
 // onto another.
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace strokecheck {
@@ -16,7 +17,12 @@ inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(double k, Point p) { return {k * p.x, k * p.y}; }
 
-double distance(Point a, Point b);
+// Plain square root: hypot's care for overflow costs several times more,
+// and coordinates here are small.
+inline double distance(Point a, Point b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 using Polyline = std::vector<Point>;
 
@@ -29,15 +35,25 @@ Polyline resample(const Polyline& line, int count);
 
 Polyline reversed(Polyline line);
 
+// The mean of the points (of a resampled line: the middle of its ink).
+Point middleOf(const Polyline& points);
+
 // Mean distance between the points of two resampled lines of equal length.
 double meanPointDistance(const Polyline& a, const Polyline& b);
 
 // The distance from `p` to the nearest point of `line`.
 double distanceToLine(Point p, const Polyline& line);
 
+// The nearest point of `line` to `p` (`p` itself when the line is empty).
+Point nearestPointOn(const Polyline& line, Point p);
+
 // The position of `p` along `line` as a fraction of its arc length (0 at the
 // start, 1 at the end), taken at the nearest point of the line.
 double positionAlong(const Polyline& line, Point p);
+
+// The point at `share` (0 to 1) of a resampled line's length: its points
+// lie evenly along it.
+Point pointAlong(const Polyline& samples, double share);
 
 // x' = a·x + b·y + c, y' = d·x + e·y + f.
 struct AffineMap {

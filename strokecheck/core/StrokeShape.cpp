@@ -12,12 +12,6 @@ using namespace limits;
 
 namespace {
 
-Point middleOf(const Polyline& samples) {
-  Point sum;
-  for (Point p : samples) sum = sum + p;
-  return (1.0 / double(std::max<size_t>(samples.size(), 1))) * sum;
-}
-
 // How far the curve strays from the straight line between its ends, as a
 // share of `size`: nothing for a straight stroke, much for a bend or a hook.
 double straysFromItsChord(const Polyline& samples, double size) {

@@ -31,6 +31,9 @@ inline constexpr int kLongestJoinedRun = 3;
 // path (the pen's way between the strokes included) this closely; a looser
 // fit is a stroke of its own next to a missing one.
 inline constexpr double kJoinedDistance = 0.17;
+// Up to this distance it is still taken as the run when its own form is
+// the run's (StrokeShape.h): a joined stroke is moved and turned as one.
+inline constexpr double kJoinedLooseDistance = 0.25;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
@@ -48,13 +51,24 @@ inline constexpr double kSplitLengthFactor = 2.4;
 inline constexpr double kSplitPieceShare = 0.2;
 // ...and the two together span at least this share of it.
 inline constexpr double kSplitCoverShare = 0.5;
+// A piece of a split stroke, or a stroke gone over again, runs along the
+// model stroke: the part of the stroke between the places of its ends is
+// at least this share of its own length (a short stroke across the model
+// stroke, or beyond its end, covers next to none of it)...
+inline constexpr double kPieceAlongShare = 0.1;
+// ...and that part's chord and its own lie within about 53° of each other
+// (this cosine), either way round.
+inline constexpr double kPieceTurnCosine = 0.6;
 // A piece shorter than this share of the model stroke, next to one that
 // fits the stroke better alone, is a scrap of its own (extra), not a piece.
 inline constexpr double kScrapShare = 0.35;
-// Two strokes along one model stroke are pieces of it when less than this
-// share of the shorter lies beside the other; otherwise the stroke was
-// gone over twice.
-inline constexpr double kPiecesOverlapShare = 0.75;
+// Two strokes along one model stroke are pieces of it when together they
+// are worth less than this (their lengths and the stretches of it they
+// cover, each as a share of the stroke, summed: about 2 for two pieces,
+// about 4 for the stroke written twice; short strokes moved along
+// themselves cover less of it, so the line lies below the middle);
+// otherwise the stroke was gone over twice.
+inline constexpr double kGoneOverTwiceWorth = 2.9;
 // A stroke counts as gone over twice only when each of the two written
 // strokes and the model stroke lie this close to each other (mean distance
 // of each point from the other curve)...
@@ -77,6 +91,18 @@ inline constexpr double kFitTrustScale = 0.03;
 // Pull of the refined fit toward the first one (weight of the identity
 // against the matched points, each of which counts 1).
 inline constexpr double kFitStiffness = 0.3;
+// A child's writing is commonly up to this share of the box off-centre...
+inline constexpr double kCommonShift = 0.2;
+// ...and up to this factor larger or smaller than filling the box.
+inline constexpr double kCommonScaleFactor = 1.5;
+// While the writing is in progress, a first fit departing from the box by
+// one such unit (squared, summed over shift and scale) costs this: a lone
+// first stroke taken for another model stroke must put the writing where
+// children write.
+inline constexpr double kBoxDeparturePrice = 0.02;
+// A second first fit whose corners lie this close to where the first one
+// ended is not tried: it would end where the first did.
+inline constexpr double kSameFitDistance = 0.03;
 // Rounds of fitting and assigning.
 inline constexpr int kFitRounds = 3;
 

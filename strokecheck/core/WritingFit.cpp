@@ -125,3 +125,26 @@ AffineMap squareFit(double boxWidth) {
 }
 
 }  // namespace strokecheck
+
+namespace strokecheck {
+
+double largestShift(const AffineMap& one, const AffineMap& other, const Box& box) {
+  if (box.empty()) return 0;
+  double largest = 0;
+  for (Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                       Point{box.right, box.bottom}})
+    largest = std::max(largest, distance(one.apply(corner), other.apply(corner)));
+  return largest;
+}
+
+double departureFromBox(const AffineMap& fit, double boxWidth) {
+  if (boxWidth <= 0) return 0;
+  const Point centre = fit.apply({boxWidth / 2, boxWidth / 2});
+  const double shift = distance(centre, {0.5, 0.5}) / kCommonShift;
+  const double area = std::abs(fit.a * fit.e - fit.b * fit.d);
+  if (area <= 0) return shift * shift;
+  const double scale = std::log(std::sqrt(area) * boxWidth) / std::log(kCommonScaleFactor);
+  return shift * shift + scale * scale;
+}
+
+}  // namespace strokecheck

@@ -41,4 +41,13 @@ AffineMap inkSpreadFit(const std::vector<Polyline>& model, const std::vector<Pol
 // writing before it is finished.
 AffineMap squareFit(double boxWidth);
 
+// The farthest two fits carry a corner of `box` apart.
+double largestShift(const AffineMap& one, const AffineMap& other, const Box& box);
+
+// How far a fit departs from writing that fills the box like the model:
+// the square of its shift (of the box's centre) and of its log scale, each
+// in units of how far children's writing commonly departs. 0 when the box
+// is not known.
+double departureFromBox(const AffineMap& fit, double boxWidth);
+
 }  // namespace strokecheck

@@ -134,6 +134,36 @@ TEST(StrokeCheck, SplitNamesTheModelStrokeAndItsPieces) {
   EXPECT_FALSE(check.split[0].goneOverTwice);
 }
 
+TEST(StrokeCheck, TwoStrokesOnAShortOneAreItsPiecesOrItWrittenTwice) {
+  // A long bar over a short one (a fifth of the square): a short stroke
+  // written and gone over again, each a little off along it, overlaps
+  // itself much less than a long one would, yet the two together still
+  // make two strokes' worth of it.
+  const Polyline longBar = line({10, 20}, {90, 20});
+  const Polyline shortBar = line({40, 60}, {60, 60});
+  const Writing shortModel{{longBar, shortBar}, 100};
+  struct TwoOnOne {
+    const char* name;
+    std::vector<Polyline> strokes;
+    bool goneOverTwice;
+  };
+  const std::vector<TwoOnOne> cases = {
+      {"in two pieces", {longBar, line({40, 60}, {50, 60}, 5), line({51, 60}, {60, 60}, 5)}, false},
+      {"gone over again", {longBar, shortBar, line({41, 61}, {61, 61}, 6)}, true},
+      {"written a little to the left, gone over a little to the right",
+       {longBar, line({36, 60}, {56, 60}, 6), line({48, 61}, {68, 61}, 6)}, true},
+  };
+  for (const TwoOnOne& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StrokeCheck check = checkWriting(shortModel, childWriting(c.strokes));
+    ASSERT_EQ(check.split.size(), 1u) << findingsInWords(check).join(u'|').toStdString();
+    EXPECT_EQ(check.split[0].modelStroke, 2);
+    EXPECT_EQ(check.split[0].writtenStrokes, (std::vector<int>{2, 3}));
+    EXPECT_EQ(check.split[0].goneOverTwice, c.goneOverTwice);
+    EXPECT_TRUE(check.extra.empty());
+  }
+}
+
 TEST(StrokeCheck, ShapeFarFromTheModelIsOffButOrderStillGood) {
   // The post written as a bent line: in its place, but not its shape.
   const Polyline bent = then(line({50, 15}, {90, 50}), line({90, 50}, {50, 85}));
@@ -162,6 +192,11 @@ TEST(StrokeCheck, EmptyWritingAndEmptyModel) {
   EXPECT_FALSE(nothingWritten.allGood());
   EXPECT_EQ(nothingWritten.missing, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(nothingWritten.written.empty());
+  // At the window's opening nothing is written yet while in progress.
+  const StrokeCheck nothingSoFar = checkWriting(model(), {{}, 200}, Stage::InProgress);
+  EXPECT_EQ(findingsInWords(nothingSoFar), QStringList{QStringLiteral("まだ書いていません")});
+  EXPECT_TRUE(nothingSoFar.missing.empty());
+  EXPECT_TRUE(nothingSoFar.written.empty());
 
   const StrokeCheck noModel = checkWriting({{}, 100}, childWriting({kTop}));
   EXPECT_EQ(findingsInWords(noModel), QStringList{QStringLiteral("モデルがありません")});
