@@ -4,10 +4,8 @@
 # a missing file gives exit status 2.
 set -uo pipefail
 root=$1
-fail() { echo "FAIL: $*"; exit 1; }
-program=$root/usr/bin/kanjicheck
-[ -x "$program" ] || fail "no usr/bin/kanjicheck in the package"
-[ -f "$root/usr/share/man/man1/kanjicheck.1.gz" ] || fail "no manual page for kanjicheck"
+source "$(dirname "$0")/installed_command.sh"
+installed_command kanjicheck
 trace=$root/usr/share/kanjilesson/traces/休.txt
 [ -f "$trace" ] || fail "no model trace of 休 in the package"
 out=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$program" "$trace" "$trace" --box-width 3900) || fail "kanjicheck failed: $out"

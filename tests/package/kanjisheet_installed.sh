@@ -5,10 +5,8 @@
 # and no PDF.
 set -uo pipefail
 root=$1
-fail() { echo "FAIL: $*"; exit 1; }
-program=$root/usr/bin/kanjisheet
-[ -x "$program" ] || fail "no usr/bin/kanjisheet in the package"
-[ -f "$root/usr/share/man/man1/kanjisheet.1.gz" ] || fail "no manual page for kanjisheet"
+source "$(dirname "$0")/installed_command.sh"
+installed_command kanjisheet
 sample=$(ls "$root"/usr/share/kanjilesson/data/*.txt 2>/dev/null | head -1)
 [ -f "$sample" ] || fail "no sample registration in the package"
 out=$(mktemp -d)
