@@ -225,22 +225,28 @@ bool Matcher::liesOn(int w, int s) {
   return liesOn_.emplace(key, on).first->second;
 }
 
+double Matcher::runLengthShare(int w, int first, int count) {
+  const double path = arcLength(shapes_.run(first, count));
+  return path > 0 ? arcLength(writtenSamples(w, count)) / path : 0.0;
+}
+
 bool Matcher::joinable(int w, int first, int count) {
   const double placed = run(w, first, count).best();
-  if (placed < kJoinedDistance) return true;
   if (placed >= kJoinedLooseDistance) return false;
-  // A joined stroke moved or turned a little as a whole lies further from
-  // its run than each stroke from its own; it is still the run when its
-  // form is the run's.
   const auto key = std::make_tuple(w, first, count);
   auto found = joinable_.find(key);
   if (found != joinable_.end()) return found->second;
+  bool ok = runLengthShare(w, first, count) >= kJoinedLeastLengthShare;
+  // A joined stroke moved or turned a little as a whole lies further from
+  // its run than each stroke from its own; it is still the run when its
+  // form is the run's.
   // Compared on as few points as a single stroke: the forms' distance
   // costs the square of their number.
-  const bool sameForm = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke),
-                                     resample(shapes_.run(first, count), kSamplesPerStroke))
-                            .share < kShapeOffShare;
-  return joinable_.emplace(key, sameForm).first->second;
+  if (ok && placed >= kJoinedDistance)
+    ok = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke),
+                      resample(shapes_.run(first, count), kSamplesPerStroke))
+             .share < kShapeOffShare;
+  return joinable_.emplace(key, ok).first->second;
 }
 
 bool Matcher::endsNearRun(int w, int first, int count) const {
@@ -362,8 +368,14 @@ std::vector<Unit> Matcher::assign() {
           // The run must fit better than any one of its strokes alone;
           // otherwise the stroke is that one, next to a missing one.
           const double joinedFit = run(w, first, count).best();
-          bool better = joinedFit < kJoinedLooseDistance;
-          for (int s = first; better && s < first + count; ++s) better = joinedFit < single(w, s).best();
+          // The run must fit better than any one of its strokes alone, or
+          // nearly as well with ink along the whole path; otherwise the
+          // stroke is that one, next to a missing one.
+          if (joinedFit >= kJoinedLooseDistance) continue;
+          double alone = kImpossible;
+          for (int s = first; s < first + count; ++s) alone = std::min(alone, single(w, s).best());
+          const bool better = joinedFit < alone || (joinedFit < alone + kJoinedNearlyAsGood &&
+                                                    runLengthShare(w, first, count) >= kJoinedFullLengthShare);
           if (!better || !joinable(w, first, count)) continue;
           std::vector<Unit> candidate = units;
           for (int other = 0; other < n; ++other)

@@ -107,6 +107,10 @@ class Matcher {
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s) const;
   bool endsNearRun(int w, int first, int count) const;
+  // The length of written stroke w (resampled, so that the shake of the
+  // pen adds little) as a share of the path of the run first ..
+  // first + count - 1, the pen's way from each stroke to the next included.
+  double runLengthShare(int w, int first, int count);
   // Whether written stroke w may stand for the joined run first ..
   // first + count - 1.
   bool joinable(int w, int first, int count);

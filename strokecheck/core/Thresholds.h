@@ -34,6 +34,16 @@ inline constexpr double kJoinedDistance = 0.17;
 // Up to this distance it is still taken as the run when its own form is
 // the run's (StrokeShape.h): a joined stroke is moved and turned as one.
 inline constexpr double kJoinedLooseDistance = 0.25;
+// A joined stroke leaves ink along the pen's way between its strokes: it
+// is at least this share of the run's path long (its strokes and the way
+// between them; a child's stroke may be written down to about 0.8 of the
+// model's size, ends cut short)...
+inline constexpr double kJoinedLeastLengthShare = 0.55;
+// ...and a written stroke that fits the run nearly as well as (within
+// this of) one of its strokes alone is taken as the run only when it is
+// about as long as the whole path, this share of it.
+inline constexpr double kJoinedNearlyAsGood = 0.05;
+inline constexpr double kJoinedFullLengthShare = 0.8;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
