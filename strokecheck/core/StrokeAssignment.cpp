@@ -126,7 +126,8 @@ const SplitFit& Matcher::split(int w, int s) {
   const bool twiceWorth = strokesWorth(w, s) >= kGoneOverTwiceWorth;
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
       together < kSplitLengthFactor && !twiceWorth && liesOn(w + 1, s) && liesOn(w, s) &&
-      covered(w, s) >= kSplitCoverShare) {
+      covered(w, s) >= kSplitCoverShare && stretchCovered(w, s) < kWholeStrokeCover &&
+      stretchCovered(w + 1, s) < kWholeStrokeCover) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -139,6 +140,9 @@ const SplitFit& Matcher::split(int w, int s) {
     // together is a stroke of its own, not a piece.
     const double alone = std::min(single(w, s).best(), single(w + 1, s).best());
     if (alone < fit.distance && std::min(first, second) < kScrapShare * length) fit.distance = kImpossible;
+    // Two that fit the stroke much worse together than one of them alone
+    // are that one and a stroke of its own.
+    if (fit.distance > kWorseTogetherFactor * alone) fit.distance = kImpossible;
   }
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of
@@ -189,6 +193,12 @@ bool Matcher::runsAlong(int w, int s) const {
   return lengths > 0 && std::abs(part.x * chord.x + part.y * chord.y) >= kPieceTurnCosine * lengths;
 }
 
+double Matcher::stretchCovered(int w, int s) const {
+  const Polyline& target = shapes_.strokes[size_t(s)];
+  const Polyline& stroke = written_[size_t(w)];
+  return std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
+}
+
 double Matcher::covered(int w, int s) const {
   const Polyline& target = shapes_.strokes[size_t(s)];
   auto along = [&](int piece) {
@@ -205,7 +215,7 @@ double Matcher::covered(int w, int s) const {
 bool Matcher::near(int w, int s) const {
   const Box& pieceBox = writtenBox_[size_t(w)];
   const Box& targetBox = shapes_.boxes[size_t(s)];
-  const double slack = kNearMargin;
+  const double slack = kNearMargin + kNearLengthShare * shapes_.lengths[size_t(s)];
   return pieceBox.left >= targetBox.left - slack && pieceBox.right <= targetBox.right + slack &&
          pieceBox.top >= targetBox.top - slack && pieceBox.bottom <= targetBox.bottom + slack;
 }
@@ -374,8 +384,10 @@ std::vector<Unit> Matcher::assign() {
           if (joinedFit >= kJoinedLooseDistance) continue;
           double alone = kImpossible;
           for (int s = first; s < first + count; ++s) alone = std::min(alone, single(w, s).best());
-          const bool better = joinedFit < alone || (joinedFit < alone + kJoinedNearlyAsGood &&
-                                                    runLengthShare(w, first, count) >= kJoinedFullLengthShare);
+          const bool nearlyAsGood = joinedFit < alone + kJoinedNearlyAsGood &&
+                                    joinedFit < kJoinedNearlyAsGoodFactor * alone &&
+                                    runLengthShare(w, first, count) >= kJoinedFullLengthShare;
+          const bool better = joinedFit < alone || nearlyAsGood;
           if (!better || !joinable(w, first, count)) continue;
           std::vector<Unit> candidate = units;
           for (int other = 0; other < n; ++other)

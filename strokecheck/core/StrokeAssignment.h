@@ -95,6 +95,9 @@ class Matcher {
   // The share of model stroke s covered by written strokes w and w + 1
   // together, between their ends' places along it.
   double covered(int w, int s) const;
+  // The share of model stroke s between the places of written stroke w's
+  // ends.
+  double stretchCovered(int w, int s) const;
   // Whether written stroke w runs along model stroke s: the part of it
   // between the places of w's ends is long enough for w and turned the
   // same way (either direction), not across it or beyond its end.

@@ -53,13 +53,18 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   for (Point p : modelForm) back += distanceToLine(p, writtenForm);
   const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
   result.share = mean / std::max(modelSize, kShapeLeastSize);
-  // A bend or a hook: the stroke strays from the line between its ends
-  // much more or much less than the model stroke does.
-  result.bend = std::abs(straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize)) -
-                         straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize)));
+  // A bend or a hook where the model is straight (or nearly): the stroke
+  // strays from the line between its ends much more than the model stroke
+  // does. A stroke that bends in the model is judged by its form alone:
+  // the line between its ends is short and moves much with an end cut
+  // short or overshot.
+  const double modelStrays = straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize));
+  const double writtenStrays = straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize));
+  result.bend = std::abs(writtenStrays - modelStrays);
+  const bool bent = modelStrays < kShapeStraightStrays && result.bend > kShapeBendShare;
   result.differentApartFromBend = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||
                                   result.sizeRatio < 1 / kShapeSizeFactor;
-  result.different = result.differentApartFromBend || result.bend > kShapeBendShare;
+  result.different = result.differentApartFromBend || bent;
   return result;
 }
 

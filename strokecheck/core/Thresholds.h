@@ -39,18 +39,24 @@ inline constexpr double kJoinedLooseDistance = 0.25;
 // between them; a child's stroke may be written down to about 0.8 of the
 // model's size, ends cut short)...
 inline constexpr double kJoinedLeastLengthShare = 0.55;
-// ...and a written stroke that fits the run nearly as well as (within
-// this of) one of its strokes alone is taken as the run only when it is
-// about as long as the whole path, this share of it.
+// ...and a written stroke that fits the run nearly as well as one of its
+// strokes alone (within this, and within this factor of that stroke's fit:
+// a stroke that fits its own model stroke closely is that stroke) is taken
+// as the run only when it is about as long as the whole path, this share
+// of it.
 inline constexpr double kJoinedNearlyAsGood = 0.05;
+inline constexpr double kJoinedNearlyAsGoodFactor = 1.5;
 inline constexpr double kJoinedFullLengthShare = 0.8;
 // Each piece of a split stroke lies on the model stroke: the mean distance
 // of its points from the model curve stays below this.
 inline constexpr double kPieceOnStrokeDistance = 0.10;
 // A written stroke is taken as lying along a model stroke (a piece of it,
 // or the stroke gone over again) only within the model stroke's box and
-// this margin; the quick test before the curves are compared.
+// this margin, widened by this share of the model stroke's length (a
+// child's stroke may be a fifth longer and overshoot its ends); the quick
+// test before the curves are compared.
 inline constexpr double kNearMargin = 0.12;
+inline constexpr double kNearLengthShare = 0.25;
 // The pieces of a split stroke together follow the model stroke at least
 // this closely.
 inline constexpr double kSplitDistance = 0.15;
@@ -61,6 +67,10 @@ inline constexpr double kSplitLengthFactor = 2.4;
 inline constexpr double kSplitPieceShare = 0.2;
 // ...and the two together span at least this share of it.
 inline constexpr double kSplitCoverShare = 0.5;
+// A written stroke that reaches over this share of its model stroke is
+// the whole stroke, not a piece of it (pieces are cut somewhere between a
+// third and two thirds of the way along).
+inline constexpr double kWholeStrokeCover = 0.9;
 // A piece of a split stroke, or a stroke gone over again, runs along the
 // model stroke: the part of the stroke between the places of its ends is
 // at least this share of its own length (a short stroke across the model
@@ -72,6 +82,9 @@ inline constexpr double kPieceTurnCosine = 0.6;
 // A piece shorter than this share of the model stroke, next to one that
 // fits the stroke better alone, is a scrap of its own (extra), not a piece.
 inline constexpr double kScrapShare = 0.35;
+// Nor are two strokes its pieces when together they lie this many times
+// further from it than one of them alone.
+inline constexpr double kWorseTogetherFactor = 2.0;
 // Two strokes along one model stroke are pieces of it when together they
 // are worth less than this (their lengths and the stretches of it they
 // cover, each as a share of the stroke, summed: about 2 for two pieces,
@@ -137,6 +150,9 @@ inline constexpr double kShapeOffShare = 0.16;
 // share of its size more (or less) than the model stroke does: a bend
 // where the model is straight, a hook where there is none.
 inline constexpr double kShapeBendShare = 0.4;
+// Only a model stroke that strays from the line between its ends by less
+// than this share of its size is straight enough for that test.
+inline constexpr double kShapeStraightStrays = 0.3;
 // A stroke this many times larger or smaller than its model stroke (both
 // taken as at least half the least size) is of another kind: a dot for a
 // line, a line for a dot.

@@ -254,6 +254,33 @@ TEST(StrokeCheck, FormIsTheStrokesOwnApartFromPlaceAndSize) {
   }
 }
 
+// A stroke that turns in the model (its ends near each other) is judged by
+// its form alone: with an end cut short or overshot, the line between its
+// ends moves much, the form little; a straight line in its place is
+// another kind of stroke.
+TEST(StrokeCheck, AStrokeThatTurnsInTheModelIsJudgedByItsForm) {
+  const Polyline turning = then(line({20, 30}, {70, 30}), line({70, 30}, {30, 80}));
+  const Writing model{{turning}, 100};
+  struct FormCase {
+    const char* name;
+    Polyline written;
+    bool off;
+  };
+  const std::vector<FormCase> cases = {
+      {"as the model", turning, false},
+      {"start cut short, end overshot", then(line({37, 30}, {70, 30}), line({70, 30}, {19, 93})), false},
+      {"start overshot, end cut short", then(line({8, 30}, {70, 30}), line({70, 30}, {41, 66})), false},
+      {"a straight line instead", line({20, 30}, {45, 80}), true},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StrokeCheck check = checkWriting(model, childWriting({c.written}, 1));
+    ASSERT_EQ(check.written.size(), 1u);
+    EXPECT_EQ(check.written[0].modelStrokes, std::vector<int>{1});
+    EXPECT_EQ(check.written[0].shapeOff, c.off) << "form " << check.written[0].form << " bend " << check.written[0].bend;
+  }
+}
+
 // Near-equal choices go the writing order's way: two bars drawn toward the
 // middle until by place alone either could be either keep their numbers.
 TEST(StrokeCheck, BarsMovedTowardEachOtherKeepTheirNumbers) {
