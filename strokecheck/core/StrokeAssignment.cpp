@@ -79,7 +79,10 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
     writtenLength_.push_back(arcLength(stroke));
     writtenBox_.push_back(boundsOf(stroke));
     writtenMiddle_.push_back(middleOf(writtenSamples_.back()));
+    smoothLength_.push_back(arcLength(writtenSamples_.back()));
   }
+  endsAlong_.assign(size_t(n) * size_t(m), Stretch{});
+  alongDistance_.assign(size_t(n) * size_t(m), -1.0);
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
     for (int s = 0; s < m; ++s) {
@@ -126,8 +129,8 @@ const SplitFit& Matcher::split(int w, int s) {
   const bool twiceWorth = strokesWorth(w, s) >= kGoneOverTwiceWorth;
   if (first >= kSplitPieceShare * length && second >= kSplitPieceShare * length && together > 0.6 &&
       together < kSplitLengthFactor && !twiceWorth && liesOn(w + 1, s) && liesOn(w, s) &&
-      covered(w, s) >= kSplitCoverShare && stretchCovered(w, s) < kWholeStrokeCover &&
-      stretchCovered(w + 1, s) < kWholeStrokeCover) {
+      covered(w, s) >= kSplitCoverShare && endsAlong(w, s).share() < kWholeStrokeCover &&
+      endsAlong(w + 1, s).share() < kWholeStrokeCover) {
     const Polyline& target = shapes_.samples[size_t(s)];
     const Polyline& a = written_[size_t(w)];
     const Polyline& b = written_[size_t(w + 1)];
@@ -157,35 +160,37 @@ const SplitFit& Matcher::split(int w, int s) {
   return splits_.emplace(key, fit).first->second;
 }
 
-double Matcher::alongDistance(int w, int s) const {
+double Matcher::alongDistance(int w, int s) {
+  double& known = alongDistance_[size_t(w) * size_t(modelCount()) + size_t(s)];
+  if (known >= 0) return known;
   const Polyline& a = writtenSamples_[size_t(w)];
   const Polyline& b = shapes_.samples[size_t(s)];
-  if (a.empty() || b.empty()) return kImpossible;
+  if (a.empty() || b.empty()) return known = kImpossible;
+  // Summed until the mean can no longer stay below the limit.
+  const double most = 2 * kGoneOverTwiceDistance;
   double there = 0, back = 0;
-  for (Point p : a) there += distanceToLine(p, b);
+  for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += distanceToLine(a[i], b);
+  if (there >= most * double(a.size())) return known = kImpossible;
   for (Point p : b) back += distanceToLine(p, a);
-  return (there / double(a.size()) + back / double(b.size())) / 2;
+  return known = (there / double(a.size()) + back / double(b.size())) / 2;
 }
 
-double Matcher::strokesWorth(int w, int s) const {
-  const Polyline& target = shapes_.strokes[size_t(s)];
+double Matcher::strokesWorth(int w, int s) {
   double worth = 0;
-  for (int piece : {w, w + 1}) {
-    const Polyline& stroke = written_[size_t(piece)];
-    worth += arcLength(writtenSamples_[size_t(piece)]) / std::max(shapes_.lengths[size_t(s)], 1e-9) +
-             std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
-  }
+  for (int piece : {w, w + 1})
+    worth += smoothLength_[size_t(piece)] / std::max(shapes_.lengths[size_t(s)], 1e-9) + endsAlong(piece, s).share();
   return worth;
 }
 
-bool Matcher::runsAlong(int w, int s) const {
+bool Matcher::runsAlong(int w, int s) {
   const Polyline& target = shapes_.strokes[size_t(s)];
   const Polyline& stroke = written_[size_t(w)];
   if (stroke.size() < 2 || target.size() < 2) return false;
   // A dot has no direction to follow.
   if (shapes_.lengths[size_t(s)] < kDotLength) return true;
-  const double from = positionAlong(target, stroke.front()), to = positionAlong(target, stroke.back());
-  const double covered = std::abs(to - from) * shapes_.lengths[size_t(s)];
+  const Stretch& stretch = endsAlong(w, s);
+  const double from = stretch.start, to = stretch.end;
+  const double covered = stretch.share() * shapes_.lengths[size_t(s)];
   if (covered < kPieceAlongShare * writtenLength_[size_t(w)]) return false;
   const Point part = pointAlong(shapes_.samples[size_t(s)], to) - pointAlong(shapes_.samples[size_t(s)], from);
   const Point chord = stroke.back() - stroke.front();
@@ -193,23 +198,23 @@ bool Matcher::runsAlong(int w, int s) const {
   return lengths > 0 && std::abs(part.x * chord.x + part.y * chord.y) >= kPieceTurnCosine * lengths;
 }
 
-double Matcher::stretchCovered(int w, int s) const {
-  const Polyline& target = shapes_.strokes[size_t(s)];
-  const Polyline& stroke = written_[size_t(w)];
-  return std::abs(positionAlong(target, stroke.back()) - positionAlong(target, stroke.front()));
+const Matcher::Stretch& Matcher::endsAlong(int w, int s) {
+  Stretch& stretch = endsAlong_[size_t(w) * size_t(modelCount()) + size_t(s)];
+  if (!stretch.known) {
+    const Polyline& target = shapes_.strokes[size_t(s)];
+    const Polyline& stroke = written_[size_t(w)];
+    stretch.start = positionAlong(target, stroke.front());
+    stretch.end = positionAlong(target, stroke.back());
+    stretch.known = true;
+  }
+  return stretch;
 }
 
-double Matcher::covered(int w, int s) const {
-  const Polyline& target = shapes_.strokes[size_t(s)];
-  auto along = [&](int piece) {
-    const Polyline& stroke = written_[size_t(piece)];
-    const double a = positionAlong(target, stroke.front()), b = positionAlong(target, stroke.back());
-    return std::make_pair(std::min(a, b), std::max(a, b));
-  };
-  const auto [from1, to1] = along(w);
-  const auto [from2, to2] = along(w + 1);
-  const double overlap = std::max(0.0, std::min(to1, to2) - std::max(from1, from2));
-  return (to1 - from1) + (to2 - from2) - overlap;
+double Matcher::covered(int w, int s) {
+  const Stretch& one = endsAlong(w, s);
+  const Stretch& other = endsAlong(w + 1, s);
+  const double overlap = std::max(0.0, std::min(one.to(), other.to()) - std::max(one.from(), other.from()));
+  return one.share() + other.share() - overlap;
 }
 
 bool Matcher::near(int w, int s) const {

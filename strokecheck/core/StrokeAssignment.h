@@ -12,6 +12,7 @@
 #include "strokecheck/core/StrokeGeometry.h"
 #include "strokecheck/core/WritingFit.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -92,23 +93,30 @@ class Matcher {
   // Whether written stroke w lies within model stroke s's box and a margin:
   // the quick test before either of the two above.
   bool near(int w, int s) const;
+  // Where the ends of written stroke w lie along model stroke s (shares
+  // of its length, 0 to 1), and the stretch between them.
+  struct Stretch {
+    double start = 0, end = 0;
+    bool known = false;
+    double from() const { return std::min(start, end); }
+    double to() const { return std::max(start, end); }
+    double share() const { return to() - from(); }
+  };
+  const Stretch& endsAlong(int w, int s);
   // The share of model stroke s covered by written strokes w and w + 1
   // together, between their ends' places along it.
-  double covered(int w, int s) const;
-  // The share of model stroke s between the places of written stroke w's
-  // ends.
-  double stretchCovered(int w, int s) const;
+  double covered(int w, int s);
   // Whether written stroke w runs along model stroke s: the part of it
   // between the places of w's ends is long enough for w and turned the
   // same way (either direction), not across it or beyond its end.
-  bool runsAlong(int w, int s) const;
+  bool runsAlong(int w, int s);
   // How many of model stroke s written strokes w and w + 1 make: their
   // lengths (resampled, so that the shake of the pen adds nothing) and the
   // stretches of s they cover, each as a share of s, summed.
-  double strokesWorth(int w, int s) const;
+  double strokesWorth(int w, int s);
   // The mean distance of written stroke w and model stroke s from each
   // other, each point to the nearest point of the other curve.
-  double alongDistance(int w, int s) const;
+  double alongDistance(int w, int s);
   bool endsNearRun(int w, int first, int count) const;
   // The length of written stroke w (resampled, so that the shake of the
   // pen adds little) as a share of the path of the run first ..
@@ -125,6 +133,9 @@ class Matcher {
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
   std::vector<Point> writtenMiddle_;
+  std::vector<double> smoothLength_;  // of the resampled strokes
+  std::vector<Stretch> endsAlong_;    // per written and model stroke
+  std::vector<double> alongDistance_;  // the same; negative until measured
   std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
