@@ -287,12 +287,19 @@ double Matcher::price(const std::vector<Unit>& units) {
   const auto writers = writersOf(units, m);
   // In progress: the model strokes reached by the strokes before the
   // newest, and by all of them.
-  int reachedBefore = 0, reached = 0;
-  for (int w = 0; w < n; ++w)
+  int reachedBefore = 0, reached = 0, extraBefore = 0;
+  for (int w = 0; w < n; ++w) {
+    if (units[size_t(w)].models.empty() && w + 1 < n) ++extraBefore;
     for (int s : units[size_t(w)].models) {
       reached = std::max(reached, s + 1);
       if (w + 1 < n) reachedBefore = std::max(reachedBefore, s + 1);
     }
+  }
+  // Each stroke before the newest stands for a model stroke of its own
+  // unless it is extra: taking two of them as one model stroke (split, or
+  // gone over twice) leaves the stroke after it missing, not merely
+  // skipped by the newest.
+  if (soFar_) reachedBefore = std::max(reachedBefore, std::min(m, n - 1 - extraBefore));
   double total = 0;
   for (int s = 0; s < m; ++s) {
     const auto& by = writers[size_t(s)];

@@ -21,10 +21,11 @@ inline constexpr double kMissingPrice = 0.16;
 inline constexpr double kOrderPreference = 0.03;
 // While the writing is in progress, a model stroke is missing (so far)
 // only when it lies before the last one reached by the strokes before the
-// newest, or when fewer model strokes than written ones are covered: the
-// later ones are simply not written yet. One the newest stroke skipped
-// costs only this: it may be written next, out of order.
-inline constexpr double kSkipPrice = 0.05;
+// newest (each of which, unless extra, reaches one model stroke further),
+// or when fewer model strokes than written ones are covered: the later
+// ones are simply not written yet. One the newest stroke skipped costs
+// only this: it may be written next, out of order.
+inline constexpr double kSkipPrice = 0.03;
 // Longest run of model strokes that one written stroke may join.
 inline constexpr int kLongestJoinedRun = 3;
 // A written stroke is taken as a joined run only when it follows the run's

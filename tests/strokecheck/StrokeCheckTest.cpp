@@ -2,6 +2,7 @@
 // model: a top bar, a post, a bottom bar and a dot; whole writings, writings
 // in progress, and strokes of the model's form or of another.
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/StrokeAssignment.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <gtest/gtest.h>
@@ -361,4 +362,21 @@ TEST(StrokeCheck, AllGoodIsReadFromTheVerdict) {
   StrokeCheck joinedRun = check;
   joinedRun.written[1].modelStrokes = {2, 3};
   EXPECT_FALSE(joinedRun.allGood());
+}
+
+// While the writing is in progress, two strokes before the newest taken as
+// one model stroke (gone over twice) leave the model stroke after it
+// missing: the newest cannot skip past it at the small price of a stroke
+// merely not written yet. Otherwise a stroke gone over in two nearby
+// strokes and a newest stroke written ahead would cost less than each
+// stroke on its own number.
+TEST(StrokeCheck, InProgressStrokesBeforeTheNewestEachReachAModelStroke) {
+  const std::vector<Polyline> unitModel = inWidthsOfItsSquare(model());
+  const ModelShapes shapes(unitModel);
+  // The top bar written twice, then the bottom bar: the post is skipped.
+  const std::vector<Polyline> written = {unitModel[0], unitModel[0], unitModel[2]};
+  Matcher soFar(shapes, written, true);
+  const double twice = 2 * soFar.split(0, 0).distance;
+  const double bottom = soFar.single(2, 2).best();
+  EXPECT_NEAR(soFar.price({{{0}}, {{0}}, {{2}}}), twice + bottom + limits::kMissingPrice, 1e-9);
 }
