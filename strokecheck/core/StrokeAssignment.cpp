@@ -186,8 +186,9 @@ bool Matcher::runsAlong(int w, int s) {
   const Polyline& target = shapes_.strokes[size_t(s)];
   const Polyline& stroke = written_[size_t(w)];
   if (stroke.size() < 2 || target.size() < 2) return false;
-  // A dot has no direction to follow.
-  if (shapes_.lengths[size_t(s)] < kDotLength) return true;
+  // A model stroke of no length has no direction to follow; a short one
+  // (a dot) has one, and a scrap drawn across it does not follow it.
+  if (shapes_.lengths[size_t(s)] <= 0) return true;
   const Stretch& stretch = endsAlong(w, s);
   const double from = stretch.start, to = stretch.end;
   const double covered = stretch.share() * shapes_.lengths[size_t(s)];

@@ -95,6 +95,11 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
       {"scrap beside a stroke", {kTop, kPost, kBottom, line({82, 70}, {97, 70}, 5), kDot},
        {QStringLiteral("4画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
        {{1}, {2}, {3}, {}, {4}}, {}, {}, {}, {4}},
+      // A short stroke drawn across the dot: a stroke of its own, not the
+      // dot gone over again.
+      {"scrap across the dot", {kTop, kPost, kBottom, kDot, line({29, 57}, {36, 50}, 4)},
+       {QStringLiteral("5画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
+       {{1}, {2}, {3}, {4}, {}}, {}, {}, {}, {5}},
       // Three strokes in a cycle: the one written at its own number is not
       // named as belonging there.
       {"cycle of three", {kBottom, kPost, kTop, kDot},
