@@ -246,6 +246,14 @@ double Matcher::runLengthShare(int w, int first, int count) {
   return path > 0 ? arcLength(writtenSamples(w, count)) / path : 0.0;
 }
 
+bool Matcher::otherForm(int w, int s) {
+  const auto key = std::make_pair(w, s);
+  auto found = otherForm_.find(key);
+  if (found != otherForm_.end()) return found->second;
+  const bool other = compareForms(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]).different;
+  return otherForm_.emplace(key, other).first->second;
+}
+
 bool Matcher::joinable(int w, int first, int count) {
   const double placed = run(w, first, count).best();
   if (placed >= kJoinedLooseDistance) return false;
@@ -326,7 +334,12 @@ double Matcher::price(const std::vector<Unit>& units) {
     if (models.empty()) {
       total += kExtraPrice;
     } else if (models.size() == 1) {
-      if (writers[size_t(models[0])].size() == 1) total += single(w, models[0]).best();
+      if (writers[size_t(models[0])].size() == 1) {
+        total += single(w, models[0]).best();
+        // While the writing is in progress the newest stroke's form tells
+        // which stroke it is as much as where its first fit puts it.
+        if (soFar_ && w + 1 == n && otherForm(w, models[0])) total += kOtherFormPrice;
+      }
     } else {
       const double d = run(w, models.front(), int(models.size())).best();
       if (!joinable(w, models.front(), int(models.size()))) return kImpossible;

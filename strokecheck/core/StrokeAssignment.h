@@ -118,6 +118,9 @@ class Matcher {
   // other, each point to the nearest point of the other curve.
   double alongDistance(int w, int s);
   bool endsNearRun(int w, int first, int count) const;
+  // Whether written stroke w is another kind of stroke than model stroke s
+  // (StrokeShape.h).
+  bool otherForm(int w, int s);
   // The length of written stroke w (resampled, so that the shake of the
   // pen adds little) as a share of the path of the run first ..
   // first + count - 1, the pen's way from each stroke to the next included.
@@ -142,6 +145,7 @@ class Matcher {
   std::map<std::tuple<int, int, int>, bool> joinable_;
   std::map<std::pair<int, int>, SplitFit> splits_;
   std::map<std::pair<int, int>, bool> liesOn_;
+  std::map<std::pair<int, int>, bool> otherForm_;
 };
 
 // For each model stroke, the written strokes assigned to it.

@@ -26,6 +26,11 @@ inline constexpr double kOrderPreference = 0.03;
 // ones are simply not written yet. One the newest stroke skipped costs
 // only this: it may be written next, out of order.
 inline constexpr double kSkipPrice = 0.03;
+// While the writing is in progress, the newest stroke assigned to a model
+// stroke of another kind (its own form, StrokeShape.h, differs: a line for
+// a dot, a bend for a bar) adds this: a stroke fitted with few others
+// lies wherever its first fit puts it, its form does not.
+inline constexpr double kOtherFormPrice = 0.1;
 // Longest run of model strokes that one written stroke may join.
 inline constexpr int kLongestJoinedRun = 3;
 // A written stroke is taken as a joined run only when it follows the run's

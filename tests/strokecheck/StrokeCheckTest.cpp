@@ -385,3 +385,17 @@ TEST(StrokeCheck, InProgressStrokesBeforeTheNewestEachReachAModelStroke) {
   const double bottom = soFar.single(2, 2).best();
   EXPECT_NEAR(soFar.price({{{0}}, {{0}}, {{2}}}), twice + bottom + limits::kMissingPrice, 1e-9);
 }
+
+// While the writing is in progress a lone first stroke lies wherever its
+// first fit puts it; its form still tells a bar from a dot. A bar written
+// before the dot above it is the bar written ahead of its turn, not the
+// dot of another form.
+TEST(StrokeCheck, InProgressTheNewestStrokesFormTellsWhichStrokeItIs) {
+  const Writing dotThenBars{{line({46, 12}, {53, 22}, 4), line({15, 35}, {85, 35}), line({30, 60}, {70, 60})}, 100};
+  // Written a little high and short, between where the dot and the bar go.
+  const StrokeCheck barFirst = checkWriting(dotThenBars, childWriting({line({20, 25}, {80, 25})}), Stage::InProgress);
+  EXPECT_EQ(findingsInWords(barFirst), QStringList{QStringLiteral("1画目：書き順がちがいます（2画目に書く線です）")})
+      << findingsInWords(barFirst).join(u'|').toStdString();
+  const StrokeCheck dotFirst = checkWriting(dotThenBars, childWriting({line({46, 12}, {53, 22}, 4)}), Stage::InProgress);
+  EXPECT_TRUE(dotFirst.allGood()) << findingsInWords(dotFirst).join(u'|').toStdString();
+}
