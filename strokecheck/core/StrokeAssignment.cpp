@@ -60,14 +60,17 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
   }
 }
 
-const Polyline& ModelShapes::run(int first, int count) const {
-  if (count == 1) return samples[size_t(first)];
+const ModelShapes::RunShape& ModelShapes::runShape(int first, int count) const {
   const auto key = std::make_pair(first, count);
-  auto found = runs.find(key);
-  if (found != runs.end()) return found->second;
+  auto found = runs_.find(key);
+  if (found != runs_.end()) return found->second;
   Polyline path;
   for (int s = first; s < first + count; ++s) path = joined(path, strokes[size_t(s)]);
-  return runs.emplace(key, resample(path, kSamplesPerStroke * count)).first->second;
+  RunShape shape;
+  shape.samples = count == 1 ? samples[size_t(first)] : resample(path, kSamplesPerStroke * count);
+  shape.middle = middleOf(shape.samples);
+  shape.length = arcLength(shape.samples);
+  return runs_.emplace(key, std::move(shape)).first->second;
 }
 
 Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar)
@@ -242,7 +245,7 @@ bool Matcher::liesOn(int w, int s) {
 }
 
 double Matcher::runLengthShare(int w, int first, int count) {
-  const double path = arcLength(shapes_.run(first, count));
+  const double path = shapes_.runLength(first, count);
   return path > 0 ? arcLength(writtenSamples(w, count)) / path : 0.0;
 }
 
@@ -399,7 +402,7 @@ std::vector<Unit> Matcher::assign() {
           // As for single strokes: the mean distance is at least that of
           // the middles (taken here on fewer points of the written stroke,
           // near enough beside the limit).
-          if (distance(writtenMiddle_[size_t(w)], middleOf(shapes_.run(first, count))) >= kJoinedLooseDistance)
+          if (distance(writtenMiddle_[size_t(w)], shapes_.runMiddle(first, count)) >= kJoinedLooseDistance)
             continue;
           // The run must fit better than any one of its strokes alone;
           // otherwise the stroke is that one, next to a missing one.

@@ -38,14 +38,25 @@ struct ModelShapes {
   explicit ModelShapes(std::vector<Polyline> unitStrokes);
   // The strokes first .. first + count - 1 as one path, with the pen's way
   // from each to the next, resampled.
-  const Polyline& run(int first, int count) const;
+  const Polyline& run(int first, int count) const { return runShape(first, count).samples; }
+  // The middle of the run's resampled points, and the length of its path.
+  Point runMiddle(int first, int count) const { return runShape(first, count).middle; }
+  double runLength(int first, int count) const { return runShape(first, count).length; }
 
   std::vector<Polyline> strokes;  // in widths of the model's square
   std::vector<Polyline> samples;
   std::vector<double> lengths;
   std::vector<Box> boxes;
   std::vector<Point> middles;  // of the resampled points
-  mutable std::map<std::pair<int, int>, Polyline> runs;
+
+ private:
+  struct RunShape {
+    Polyline samples;
+    Point middle;
+    double length = 0;
+  };
+  const RunShape& runShape(int first, int count) const;
+  mutable std::map<std::pair<int, int>, RunShape> runs_;
 };
 
 // What a written stroke is assigned to.
