@@ -404,8 +404,6 @@ std::vector<Unit> Matcher::assign() {
           // near enough beside the limit).
           if (distance(writtenMiddle_[size_t(w)], shapes_.runMiddle(first, count)) >= kJoinedLooseDistance)
             continue;
-          // The run must fit better than any one of its strokes alone;
-          // otherwise the stroke is that one, next to a missing one.
           const double joinedFit = run(w, first, count).best();
           // The run must fit better than any one of its strokes alone, or
           // nearly as well with ink along the whole path; otherwise the
