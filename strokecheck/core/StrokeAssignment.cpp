@@ -153,7 +153,8 @@ const SplitFit& Matcher::split(int w, int s) {
   // Gone over twice: each of the two about as long as the stroke and lying
   // along it, each point near the other curve both ways (so a piece of
   // it is not enough; an end a little short or long moves no other point).
-  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth) {
+  if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth &&
+      endsAlong(w, s).share() >= kGoneOverTwiceReach && endsAlong(w + 1, s).share() >= kGoneOverTwiceReach) {
     const double once = alongDistance(w, s), again = alongDistance(w + 1, s);
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;

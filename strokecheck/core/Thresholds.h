@@ -102,8 +102,11 @@ inline constexpr double kGoneOverTwiceWorth = 2.9;
 // strokes and the model stroke lie this close to each other (mean distance
 // of each point from the other curve)...
 inline constexpr double kGoneOverTwiceDistance = 0.12;
-// ...and each is at least this share of its length.
+// ...and each is at least this share of its length...
 inline constexpr double kGoneOverTwiceLength = 0.6;
+// ...and reaches over at least this share of it between the places of its
+// ends (a short scrap on a dot-sized stroke reaches over less).
+inline constexpr double kGoneOverTwiceReach = 0.4;
 
 // --- Fitting the writing onto the model -------------------------------------
 // An axis whose extent is below this share of the other axis's is flat (a

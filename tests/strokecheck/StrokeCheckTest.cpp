@@ -100,6 +100,11 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
       {"scrap across the dot", {kTop, kPost, kBottom, kDot, line({29, 57}, {36, 50}, 4)},
        {QStringLiteral("5画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
        {{1}, {2}, {3}, {4}, {}}, {}, {}, {}, {5}},
+      // A short stroke on the dot's end and beyond it, along it: it reaches
+      // over too little of the dot to be the dot gone over again.
+      {"scrap along the dot's end", {kTop, kPost, kBottom, kDot, line({33, 54}, {36, 58}, 4)},
+       {QStringLiteral("5画目：モデルにない線です"), QStringLiteral("画数：4画のところ5画")},
+       {{1}, {2}, {3}, {4}, {}}, {}, {}, {}, {5}},
       // Three strokes in a cycle: the one written at its own number is not
       // named as belonging there.
       {"cycle of three", {kBottom, kPost, kTop, kDot},
