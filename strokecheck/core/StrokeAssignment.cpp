@@ -297,7 +297,17 @@ std::vector<std::vector<int>> writersOf(const std::vector<Unit>& units, int mode
 double Matcher::price(const std::vector<Unit>& units) {
   const int n = writtenCount();
   const int m = modelCount();
-  const auto writers = writersOf(units, m);
+  // The written strokes on each model stroke: how many, and the first two
+  // (more than two make no valid assignment). Kept between calls: the
+  // local moves price many candidates.
+  writerCount_.assign(size_t(m), 0);
+  firstWriters_.resize(size_t(m));
+  for (int w = 0; w < n; ++w)
+    for (int s : units[size_t(w)].models) {
+      int& count = writerCount_[size_t(s)];
+      if (count < 2) firstWriters_[size_t(s)][size_t(count)] = w;
+      if (++count > 2) return kImpossible;
+    }
   // In progress: the model strokes reached by the strokes before the
   // newest, and by all of them.
   int reachedBefore = 0, reached = 0, extraBefore = 0;
@@ -315,12 +325,13 @@ double Matcher::price(const std::vector<Unit>& units) {
   if (soFar_) reachedBefore = std::max(reachedBefore, std::min(m, n - 1 - extraBefore));
   double total = 0;
   for (int s = 0; s < m; ++s) {
-    const auto& by = writers[size_t(s)];
-    if (by.empty()) {
+    const int count = writerCount_[size_t(s)];
+    const auto& by = firstWriters_[size_t(s)];
+    if (count == 0) {
       if (!soFar_ || s < reachedBefore) total += kMissingPrice;
       else if (s < reached) total += kSkipPrice;  // the newest stroke skipped ahead of it
       else if (s < n) total += kMissingPrice;     // fewer model strokes than written ones so far
-    } else if (by.size() == 2) {
+    } else if (count == 2) {
       // Only two successive single strokes may share a model stroke.
       if (by[1] != by[0] + 1 || units[size_t(by[0])].models.size() != 1 ||
           units[size_t(by[1])].models.size() != 1)
@@ -329,8 +340,6 @@ double Matcher::price(const std::vector<Unit>& units) {
       const double d = split(by[0], s).distance;
       if (d >= kImpossible) return kImpossible;
       total += 2 * d;
-    } else if (by.size() > 2) {
-      return kImpossible;
     }
   }
   for (int w = 0; w < n; ++w) {
@@ -338,7 +347,7 @@ double Matcher::price(const std::vector<Unit>& units) {
     if (models.empty()) {
       total += kExtraPrice;
     } else if (models.size() == 1) {
-      if (writers[size_t(models[0])].size() == 1) {
+      if (writerCount_[size_t(models[0])] == 1) {
         total += single(w, models[0]).best();
         // While the writing is in progress the newest stroke's form tells
         // which stroke it is as much as where its first fit puts it.
@@ -355,7 +364,7 @@ double Matcher::price(const std::vector<Unit>& units) {
   // of two on one model stroke, it costs as much as skipping ahead.
   if (soFar_ && n > 0) {
     const auto& newest = units[size_t(n - 1)].models;
-    if (newest.size() > 1 || (newest.size() == 1 && writers[size_t(newest[0])].size() > 1)) total += kSkipPrice;
+    if (newest.size() > 1 || (newest.size() == 1 && writerCount_[size_t(newest[0])] > 1)) total += kSkipPrice;
   }
   return total + kOrderPreference * inversions(units);
 }

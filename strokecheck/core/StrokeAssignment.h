@@ -13,6 +13,7 @@
 #include "strokecheck/core/WritingFit.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -157,6 +158,9 @@ class Matcher {
   std::map<std::pair<int, int>, SplitFit> splits_;
   std::map<std::pair<int, int>, bool> liesOn_;
   std::map<std::pair<int, int>, bool> otherForm_;
+  // Scratch of price(): the written strokes on each model stroke.
+  std::vector<int> writerCount_;
+  std::vector<std::array<int, 2>> firstWriters_;
 };
 
 // For each model stroke, the written strokes assigned to it.
