@@ -10,10 +10,12 @@
 // assignment are repeated a few times, the fit refined on the strokes
 // matched so far.
 #include "strokecheck/core/StrokeGeometry.h"
+#include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -60,9 +62,36 @@ struct ModelShapes {
   mutable std::map<std::pair<int, int>, RunShape> runs_;
 };
 
+// The model strokes one written stroke stands for: one, a joined run of at
+// most kLongestJoinedRun, or none. Held in place (the local moves copy
+// assignments by the thousand).
+class ModelRun {
+ public:
+  ModelRun() = default;
+  ModelRun(std::initializer_list<int> strokes) {
+    for (int s : strokes) push_back(s);
+  }
+  void push_back(int s) {
+    if (size_ < int(strokes_.size())) strokes_[size_t(size_++)] = s;
+  }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return size_t(size_); }
+  int operator[](size_t i) const { return strokes_[i]; }
+  int front() const { return strokes_[0]; }
+  int back() const { return strokes_[size_t(size_ - 1)]; }
+  const int* begin() const { return strokes_.data(); }
+  const int* end() const { return strokes_.data() + size_; }
+  bool operator==(const ModelRun& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+ private:
+  std::array<int, limits::kLongestJoinedRun> strokes_{};
+  int size_ = 0;
+};
+
 // What a written stroke is assigned to.
 struct Unit {
-  std::vector<int> models;  // 0-based model strokes: one, a joined run, or none (extra)
+  ModelRun models;  // 0-based model strokes: one, a joined run, or none (extra)
 };
 
 // Two successive written strokes over one model stroke: its two pieces (in
