@@ -298,22 +298,18 @@ double Matcher::price(const std::vector<Unit>& units) {
   const int n = writtenCount();
   const int m = modelCount();
   // The written strokes on each model stroke: how many, and the first two
-  // (more than two make no valid assignment). Kept between calls: the
-  // local moves price many candidates.
+  // (more than two make no valid assignment), kept between calls since the
+  // local moves price many candidates; and, for a writing in progress, the
+  // model strokes reached by the strokes before the newest and by all.
   writerCount_.assign(size_t(m), 0);
   firstWriters_.resize(size_t(m));
-  for (int w = 0; w < n; ++w)
-    for (int s : units[size_t(w)].models) {
-      int& count = writerCount_[size_t(s)];
-      if (count < 2) firstWriters_[size_t(s)][size_t(count)] = w;
-      if (++count > 2) return kImpossible;
-    }
-  // In progress: the model strokes reached by the strokes before the
-  // newest, and by all of them.
   int reachedBefore = 0, reached = 0, extraBefore = 0;
   for (int w = 0; w < n; ++w) {
     if (units[size_t(w)].models.empty() && w + 1 < n) ++extraBefore;
     for (int s : units[size_t(w)].models) {
+      int& count = writerCount_[size_t(s)];
+      if (count < 2) firstWriters_[size_t(s)][size_t(count)] = w;
+      if (++count > 2) return kImpossible;
       reached = std::max(reached, s + 1);
       if (w + 1 < n) reachedBefore = std::max(reachedBefore, s + 1);
     }

@@ -78,7 +78,7 @@ inline double squaredDistance(Point a, Point b) {
 
 double distanceToLine(Point p, const Polyline& line) {
   if (line.empty()) return std::numeric_limits<double>::max();
-  // Squared distances until the nearest is found: one square root per call.
+  // As nearestPointOn, keeping only the distance: the check's hottest loop.
   double best = squaredDistance(p, line.front());
   for (size_t i = 1; i < line.size(); ++i) best = std::min(best, squaredDistance(p, nearestOnSegment(p, line[i - 1], line[i])));
   return std::sqrt(best);
@@ -86,13 +86,14 @@ double distanceToLine(Point p, const Polyline& line) {
 
 Point nearestPointOn(const Polyline& line, Point p) {
   if (line.empty()) return p;
+  // Squared distances until the nearest is found.
   Point best = line.front();
-  double bestDistance = distance(p, best);
+  double bestSquared = squaredDistance(p, best);
   for (size_t i = 1; i < line.size(); ++i) {
     const Point q = nearestOnSegment(p, line[i - 1], line[i]);
-    const double d = distance(p, q);
-    if (d < bestDistance) {
-      bestDistance = d;
+    const double d = squaredDistance(p, q);
+    if (d < bestSquared) {
+      bestSquared = d;
       best = q;
     }
   }

@@ -124,9 +124,6 @@ AffineMap squareFit(double boxWidth) {
   return map;
 }
 
-}  // namespace strokecheck
-
-namespace strokecheck {
 
 double largestShift(const AffineMap& one, const AffineMap& other, const Box& box) {
   if (box.empty()) return 0;

@@ -109,11 +109,6 @@ struct Tally {
   }
 };
 
-Point centroid(const Polyline& line) {
-  Point sum;
-  for (Point p : line) sum = sum + p;
-  return (1.0 / double(std::max<size_t>(line.size(), 1))) * sum;
-}
 
 }  // namespace
 
@@ -215,7 +210,7 @@ int main(int argc, char** argv) {
     auto swapCandidates = [&] {
       std::vector<int> candidates;
       for (int s = 0; s + 1 < m; ++s)
-        if (distance(centroid(model[size_t(s)]), centroid(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
+        if (distance(middleOf(model[size_t(s)]), middleOf(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
       return candidates;
     };
     auto longerThan = [&](double length) {
