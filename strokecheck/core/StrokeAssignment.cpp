@@ -73,7 +73,8 @@ const ModelShapes::RunShape& ModelShapes::runShape(int first, int count) const {
   return runs_.emplace(key, std::move(shape)).first->second;
 }
 
-Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar)
+Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar,
+                 const Polyline& newestAsWritten)
     : shapes_(model), written_(written), soFar_(soFar) {
   const int n = int(written.size());
   const int m = modelCount();
@@ -84,6 +85,8 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
     writtenMiddle_.push_back(middleOf(writtenSamples_.back()));
     smoothLength_.push_back(arcLength(writtenSamples_.back()));
   }
+  if (soFar && n > 0)
+    newestForm_ = newestAsWritten.empty() ? writtenSamples_.back() : resample(newestAsWritten, kSamplesPerStroke);
   endsAlong_.assign(size_t(n) * size_t(m), Stretch{});
   alongDistance_.assign(size_t(n) * size_t(m), -1.0);
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
@@ -258,6 +261,17 @@ bool Matcher::otherForm(int w, int s) {
   return otherForm_.emplace(key, other).first->second;
 }
 
+double Matcher::newestFormDistance(int first, int count) {
+  const auto key = std::make_pair(first, count);
+  auto found = newestFormDistance_.find(key);
+  if (found != newestFormDistance_.end()) return found->second;
+  // A run's path is compared on as few points as a single stroke, as in
+  // joinable().
+  const Polyline& target = count == 1 ? shapes_.samples[size_t(first)]
+                                      : resample(shapes_.run(first, count), kSamplesPerStroke);
+  return newestFormDistance_.emplace(key, compareForms(newestForm_, target).share).first->second;
+}
+
 bool Matcher::joinable(int w, int first, int count) {
   const double placed = run(w, first, count).best();
   if (placed >= kJoinedLooseDistance) return false;
@@ -354,6 +368,8 @@ double Matcher::price(const std::vector<Unit>& units) {
       if (!joinable(w, models.front(), int(models.size()))) return kImpossible;
       total += d;
     }
+    if (soFar_ && w + 1 == n && !models.empty() && writerCount_[size_t(models[0])] == 1)
+      total += kNewestFormPrice * newestFormDistance(models.front(), int(models.size()));
   }
   // While the writing is in progress the newest stroke is expected to be a
   // stroke of its own: taken as joined to the next one or as the second
@@ -512,10 +528,17 @@ int departures(const std::vector<Unit>& units, int modelCount) {
 Fitted fitAndAssign(const ModelShapes& model, const std::vector<Polyline>& written, AffineMap fit, bool soFar) {
   Fitted best;
   std::vector<Unit> previous;
+  // The newest stroke as written: scaled as the first fit scales the
+  // writing, and neither turned nor sheared, by it or by the refits.
+  Polyline newestAsWritten;
+  if (soFar && !written.empty()) {
+    const double scale = std::sqrt(std::abs(fit.a * fit.e - fit.b * fit.d));
+    for (Point p : written.back()) newestAsWritten.push_back(scale * p);
+  }
   for (int round = 0; round < kFitRounds; ++round) {
     Fitted result;
     for (const auto& stroke : written) result.writtenStrokes.push_back(mapped(stroke, fit));
-    Matcher matcher(model, result.writtenStrokes, soFar);
+    Matcher matcher(model, result.writtenStrokes, soFar, newestAsWritten);
     result.units = matcher.assign();
     result.fit = fit;
     result.price = matcher.price(result.units);

@@ -106,8 +106,13 @@ struct SplitFit {
 class Matcher {
  public:
   // `soFar`: the writing is in progress (model strokes after the last one
-  // reached are not yet written, not missing).
-  Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar = false);
+  // reached are not yet written, not missing). `newestAsWritten`: for a
+  // writing in progress, the newest stroke as the child wrote it, scaled
+  // like the writing but neither turned nor sheared by the fit (a fit on
+  // few strokes bends a stroke onto whichever model stroke it is taken
+  // for): its own form. When empty, the fitted stroke stands for it.
+  Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar = false,
+          const Polyline& newestAsWritten = {});
 
   int writtenCount() const { return int(written_.size()); }
   int modelCount() const { return int(shapes_.strokes.size()); }
@@ -162,6 +167,9 @@ class Matcher {
   // Whether written stroke w is another kind of stroke than model stroke s
   // (StrokeShape.h).
   bool otherForm(int w, int s);
+  // How far the newest stroke's own form lies from that of the model
+  // strokes first .. first + count - 1 (StrokeShape.h's share).
+  double newestFormDistance(int first, int count);
   // The length of written stroke w (resampled, so that the shake of the
   // pen adds little) as a share of the path of the run first ..
   // first + count - 1, the pen's way from each stroke to the next included.
@@ -187,6 +195,8 @@ class Matcher {
   std::map<std::pair<int, int>, SplitFit> splits_;
   std::map<std::pair<int, int>, bool> liesOn_;
   std::map<std::pair<int, int>, bool> otherForm_;
+  Polyline newestForm_;  // resampled
+  std::map<std::pair<int, int>, double> newestFormDistance_;
   // Scratch of price(): the written strokes on each model stroke.
   std::vector<int> writerCount_;
   std::vector<std::array<int, 2>> firstWriters_;

@@ -31,6 +31,13 @@ inline constexpr double kSkipPrice = 0.03;
 // a dot, a bend for a bar) adds this: a stroke fitted with few others
 // lies wherever its first fit puts it, its form does not.
 inline constexpr double kOtherFormPrice = 0.1;
+// While the writing is in progress, the newest stroke's own form (as
+// written: scaled, but not turned or sheared by the fit) is also priced by
+// its distance from the form of the model stroke, or joined run, it is
+// taken for (StrokeShape.h's share) times this: a fit on few strokes bends
+// a stroke onto whichever model stroke it is taken for; its form as the
+// child wrote it tells which one it is.
+inline constexpr double kNewestFormPrice = 1.0;
 // Longest run of model strokes that one written stroke may join.
 inline constexpr int kLongestJoinedRun = 3;
 // A written stroke is taken as a joined run only when it follows the run's

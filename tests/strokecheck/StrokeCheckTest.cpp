@@ -404,3 +404,18 @@ TEST(StrokeCheck, InProgressTheNewestStrokesFormTellsWhichStrokeItIs) {
   const StrokeCheck dotFirst = checkWriting(dotThenBars, childWriting({line({46, 12}, {53, 22}, 4)}), Stage::InProgress);
   EXPECT_TRUE(dotFirst.allGood()) << findingsInWords(dotFirst).join(u'|').toStdString();
 }
+
+// A fit on one stroke turns and shears it onto whichever model stroke it
+// is taken for; its form as written still tells a post from a slanting
+// stroke. A post written first, short and high where the slanting first
+// stroke goes, is the post written ahead of its turn.
+TEST(StrokeCheck, InProgressTheNewestStrokesFormIsTakenAsWritten) {
+  const Writing slantThenPost{{line({64, 12}, {36, 52}), line({50, 22}, {50, 88}), line({20, 88}, {80, 88})}, 100};
+  for (const Polyline& first : {line({50, 14}, {50, 54}), line({50, 18}, {50, 70})}) {
+    const StrokeCheck check = checkWriting(slantThenPost, {{first}, 100}, Stage::InProgress);
+    EXPECT_EQ(findingsInWords(check), QStringList{QStringLiteral("1画目：書き順がちがいます（2画目に書く線です）")})
+        << findingsInWords(check).join(u'|').toStdString();
+  }
+  const StrokeCheck slantFirst = checkWriting(slantThenPost, {{line({66, 16}, {40, 58})}, 100}, Stage::InProgress);
+  EXPECT_TRUE(slantFirst.allGood()) << findingsInWords(slantFirst).join(u'|').toStdString();
+}

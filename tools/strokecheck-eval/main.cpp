@@ -1,5 +1,5 @@
 // strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
-//                  [--show-failures]
+//                  [--case NAME[,NAME...]] [--show-failures]
 //
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
@@ -18,11 +18,13 @@
 //   swapped: the first of the two reported at its own pen-up, alone; both
 //            at the next pen-up
 //   reversed: reported at its own pen-up, alone
+//   joined: reported at its own pen-up, alone
 // Every writing is written as children write (ChildWriting.h): each stroke
 // moved on its own (--neat: not), then the whole writing distorted. The
 // sizes are printed with the figures. --every N takes every N-th kanji only,
-// --only those in the text given; --case NAME tries that case of whole
-// writings only (for a closer look with --show-failures).
+// --only those in the text given; --case NAME[,NAME...] tries those cases
+// of whole writings only, with what is judged in progress from them (for a
+// closer look with --show-failures).
 #include "ChildWriting.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
@@ -118,14 +120,14 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
-                 "[--only KANJI...] [--show-failures]\n");
+                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures]\n");
     return 2;
   }
   uint64_t seed = 20261215;
   double boxWidth = 384;
   int every = 1;
   QString only;      // the kanji to try, all when empty
-  QString onlyCase;  // the one case of whole writings to try, all when empty
+  QStringList onlyCases;  // the cases of whole writings to try (name beginnings), all when empty
   bool showFailures = false;
   StrokeMovement movement;
   for (int i = 2; i < args.size(); ++i) {
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
     else if (args[i] == QLatin1String("--every") && i + 1 < args.size()) every = std::max(1, args[++i].toInt());
     else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::none();
     else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
-    else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCase = args[++i];
+    else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCases = args[++i].split(QLatin1Char(','));
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
   }
   QDir folder(args[1]);
@@ -159,6 +161,7 @@ int main(int argc, char** argv) {
   Tally cutSwappedLater{"in progress: swapped, at the first's pen-up, from the 2nd stroke on", 0.95};
   Tally cutSwappedNext{"in progress: swapped, at the next pen-up: both", 0.95};
   Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
+  Tally cutJoined{"in progress: joined, at its own pen-up", 0.90};
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
@@ -196,7 +199,10 @@ int main(int argc, char** argv) {
     auto run = [&](Tally& tally, int caseNumber,
                    const std::function<bool(Random&, std::vector<Polyline>&, Expected&)>& make,
                    const std::function<void(Random&, std::vector<Polyline>&)>& afterwards = {}) {
-      if (!onlyCase.isEmpty() && !QString::fromUtf8(tally.name).startsWith(onlyCase)) return;
+      if (!onlyCases.isEmpty() && std::none_of(onlyCases.begin(), onlyCases.end(), [&](const QString& c) {
+            return QString::fromUtf8(tally.name).startsWith(c);
+          }))
+        return;
       Random random = randomFor(caseNumber);
       std::vector<Polyline> strokes = model;
       Expected expected;
@@ -257,9 +263,11 @@ int main(int argc, char** argv) {
       e.missing = {s + 1};
       return true;
     });
+    int joinedAt = -1;
     run(joinedTally, 5, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
       const int s = random.below(m - 1);
+      joinedAt = s;
       Polyline both = strokes[size_t(s)];
       both.insert(both.end(), strokes[size_t(s + 1)].begin(), strokes[size_t(s + 1)].end());
       strokes[size_t(s)] = both;
@@ -340,6 +348,18 @@ int main(int argc, char** argv) {
       const StrokeCheck check = soFar(strokes, reversedAt + 1);
       cutReversed.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
     }
+    if (joinedAt >= 0) {
+      Random random = randomFor(12);
+      std::vector<Polyline> strokes = model;
+      strokes[size_t(joinedAt)].insert(strokes[size_t(joinedAt)].end(), strokes[size_t(joinedAt + 1)].begin(),
+                                       strokes[size_t(joinedAt + 1)].end());
+      strokes.erase(strokes.begin() + joinedAt + 1);
+      strokes = written(random, strokes);
+      Expected e;
+      e.joined = {{joinedAt + 1, joinedAt + 2}};
+      const StrokeCheck check = soFar(strokes, joinedAt + 1);
+      cutJoined.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
+    }
   }
 
   std::printf("stroke check on %d model traces, seed %llu, box %g px\n", kanjiCount,
@@ -368,7 +388,7 @@ int main(int argc, char** argv) {
               percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
-                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed}) {
+                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined}) {
     const bool most = t->goal < 0;
     // The unexpected-finding line counts writings that have one.
     const int shown = most ? t->tried - t->passed : t->passed;
