@@ -461,6 +461,22 @@ std::vector<Unit> Matcher::assign() {
         candidate[size_t(w + 1)].models = {s};
         consider(std::move(candidate));
       }
+    // While the writing is in progress a model stroke left out costs
+    // less after the last one reached (not written yet) than before it
+    // (missing), which the global assignment does not know: a stroke moves
+    // to a model stroke nobody took when that costs less.
+    if (soFar_) {
+      const auto writers = writersOf(units, m);
+      for (int w = 0; w < n; ++w) {
+        if (units[size_t(w)].models.size() > 1) continue;
+        for (int s = 0; s < m; ++s) {
+          if (!writers[size_t(s)].empty() || single(w, s).best() >= kExtraPrice + kMissingPrice) continue;
+          std::vector<Unit> candidate = units;
+          candidate[size_t(w)].models = {s};
+          consider(std::move(candidate));
+        }
+      }
+    }
     // Two single strokes written against the model's order exchange their
     // model strokes when that costs less than the order it puts right.
     for (int a = 0; a < n; ++a)

@@ -419,3 +419,21 @@ TEST(StrokeCheck, InProgressTheNewestStrokesFormIsTakenAsWritten) {
   const StrokeCheck slantFirst = checkWriting(slantThenPost, {{line({66, 16}, {40, 58})}, 100}, Stage::InProgress);
   EXPECT_TRUE(slantFirst.allGood()) << findingsInWords(slantFirst).join(u'|').toStdString();
 }
+
+// While the writing is in progress a model stroke nobody took costs less
+// after the last one reached than before it. A bar written a little low,
+// nearer the next bar than its own, then a post written ahead of that next
+// bar: the bar is still the first stroke and the next bar merely not yet
+// written, not the first bar missing and the next one written first.
+TEST(StrokeCheck, InProgressAStrokeMovesToTheModelStrokeLeftOpenWhenThatCostsLess) {
+  const std::vector<Polyline> unitModel = {line({0.2, 0.3}, {0.8, 0.3}), line({0.2, 0.42}, {0.8, 0.42}),
+                                           line({0.5, 0.15}, {0.5, 0.85}), line({0.2, 0.7}, {0.8, 0.7})};
+  const ModelShapes shapes(unitModel);
+  const std::vector<Polyline> written = {line({0.2, 0.38}, {0.8, 0.38}), unitModel[2]};
+  Matcher soFar(shapes, written, true);
+  const std::vector<Unit> units = soFar.assign();
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(units[0].models.size(), 1u);
+  EXPECT_EQ(units[0].models.front(), 0);
+  EXPECT_EQ(units[1].models.front(), 2);
+}
