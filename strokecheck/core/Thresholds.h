@@ -25,7 +25,7 @@ inline constexpr double kOrderPreference = 0.03;
 // or when fewer model strokes than written ones are covered: the later
 // ones are simply not written yet. One the newest stroke skipped costs
 // only this: it may be written next, out of order.
-inline constexpr double kSkipPrice = 0.03;
+inline constexpr double kSkipPrice = 0.02;
 // While the writing is in progress, the newest stroke assigned to a model
 // stroke of another kind (its own form, StrokeShape.h, differs: a line for
 // a dot, a bend for a bar) adds this: a stroke fitted with few others
