@@ -1,6 +1,8 @@
-// The stroke check of a 20-stroke kanji (議): a whole writing, and one with
-// two strokes swapped, one reversed and one left out. The check runs at
-// every pen-up, so it must finish well within a frame (goal: under 2 ms).
+// The stroke check of a 20-stroke kanji (議): a whole writing, one with two
+// strokes swapped, one reversed and one left out, and a writing in progress
+// judged at its 19th pen-up, its newest stroke written ahead of its turn.
+// The check runs at every pen-up, so it must finish well within a frame
+// (goal: under 2 ms).
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/StrokeCheck.h"
 
@@ -31,10 +33,10 @@ std::vector<Polyline> childWriting(std::vector<Polyline> strokes) {
   return strokes;
 }
 
-void Check(benchmark::State& state, const std::vector<Polyline>& written) {
+void Check(benchmark::State& state, const std::vector<Polyline>& written, Stage stage = Stage::Complete) {
   const Writing modelWriting{model(), kModelFileBoxWidth};
   const Writing writing{written, 384};
-  for (auto _ : state) benchmark::DoNotOptimize(checkWriting(modelWriting, writing));
+  for (auto _ : state) benchmark::DoNotOptimize(checkWriting(modelWriting, writing, stage));
 }
 
 void WholeWriting(benchmark::State& state) { Check(state, childWriting(model())); }
@@ -47,7 +49,15 @@ void WritingWithMistakes(benchmark::State& state) {
   Check(state, childWriting(strokes));
 }
 
+void InProgressStrokeWrittenAhead(benchmark::State& state) {
+  std::vector<Polyline> strokes = model();
+  std::swap(strokes[18], strokes[19]);
+  strokes.pop_back();
+  Check(state, childWriting(strokes), Stage::InProgress);
+}
+
 }  // namespace
 
 BENCHMARK(WholeWriting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WritingWithMistakes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InProgressStrokeWrittenAhead)->Unit(benchmark::kMicrosecond);

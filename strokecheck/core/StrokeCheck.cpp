@@ -42,10 +42,11 @@ Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
 // judged where that puts it; or all the strokes so far onto as many model
 // strokes, the last one taken as the stroke of its number or as the next
 // one (written ahead of its turn: both guesses fitted alike, so neither is
-// favoured by a fit made for it); or the strokes where they stand in the
-// square written in. The cheapest assignment wins, a fit that puts the
-// writing far from where children write in the box paying for it. A
-// half-written kanji is never stretched over the whole model.
+// favoured by a fit made for it); or, while a stroke or two are written,
+// the strokes where they stand in the square written in. The cheapest
+// assignment wins, a fit that puts the writing far from where children
+// write in the box paying for it. A half-written kanji is never stretched
+// over the whole model.
 Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const size_t k = written.size();
   // The first `count` written strokes onto the model strokes of their
@@ -62,12 +63,24 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
   // The newest stroke written ahead of its turn is fitted as fairly as
   // the one of its number.
   if (k >= 1 && k < shapes.strokes.size()) firstFits.push_back(fitFirst(k, k));
-  // Nothing written yet: the square written in is all there is.
-  if (boxWidth > 0 || firstFits.empty()) firstFits.push_back(squareFit(boxWidth));
+  // Nothing written yet, or a stroke or two: the square written in tells
+  // as much as the strokes.
+  if ((boxWidth > 0 && k <= size_t(kSquareFitStrokes)) || firstFits.empty())
+    firstFits.push_back(squareFit(boxWidth));
   Fitted best;
+  // A first fit that puts the writing where one tried already started or
+  // ended would end where that one did.
+  const Box writingBox = boundsOf(written);
+  std::vector<AffineMap> tried;
   for (const AffineMap& first : firstFits) {
+    if (std::any_of(tried.begin(), tried.end(), [&](const AffineMap& other) {
+          return largestShift(first, other, writingBox) < kSameFitDistance;
+        }))
+      continue;
     Fitted fitted = fitAndAssign(shapes, written, first, true);
     fitted.price += kBoxDeparturePrice * departureFromBox(fitted.fit, boxWidth);
+    tried.push_back(first);
+    tried.push_back(fitted.fit);
     // The first is kept whatever it costs: a verdict needs one.
     if (best.units.size() != written.size() || fitted.price < best.price) best = std::move(fitted);
   }

@@ -140,8 +140,13 @@ inline constexpr double kCommonScaleFactor = 1.5;
 // children write.
 inline constexpr double kBoxDeparturePrice = 0.02;
 // A second first fit whose corners lie this close to where the first one
-// ended is not tried: it would end where the first did.
+// started or ended is not tried: it would end where the first did.
 inline constexpr double kSameFitDistance = 0.03;
+// While the writing is in progress, the strokes where they stand in the
+// square written in are a first fit of their own only while this few are
+// written; more strokes fix the fit by themselves (and from the square a
+// writing off-centre takes many local moves to come right).
+inline constexpr int kSquareFitStrokes = 2;
 // Rounds of fitting and assigning.
 inline constexpr int kFitRounds = 3;
 
