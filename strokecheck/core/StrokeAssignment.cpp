@@ -267,9 +267,10 @@ double Matcher::newestFormDistance(int first, int count) {
   if (found != newestFormDistance_.end()) return found->second;
   // A run's path is compared on as few points as a single stroke, as in
   // joinable().
-  const Polyline& target = count == 1 ? shapes_.samples[size_t(first)]
-                                      : resample(shapes_.run(first, count), kSamplesPerStroke);
-  return newestFormDistance_.emplace(key, compareForms(newestForm_, target).share).first->second;
+  const double share =
+      count == 1 ? compareForms(newestForm_, shapes_.samples[size_t(first)]).share
+                 : compareForms(newestForm_, resample(shapes_.run(first, count), kSamplesPerStroke)).share;
+  return newestFormDistance_.emplace(key, share).first->second;
 }
 
 bool Matcher::joinable(int w, int first, int count) {
