@@ -1,6 +1,7 @@
 // The stroke check of a 20-stroke kanji (議): a whole writing, one with two
-// strokes swapped, one reversed and one left out, and a writing in progress
-// judged at its 19th pen-up, its newest stroke written ahead of its turn.
+// strokes swapped, one reversed and one left out, and the writing in
+// progress judged at each of its pen-ups (/k: after k strokes), written
+// correctly so far or with its newest stroke written ahead of its turn.
 // The check runs at every pen-up, so it must finish well within a frame
 // (goal: under 2 ms).
 #include "strokecheck/core/CheckFiles.h"
@@ -49,10 +50,17 @@ void WritingWithMistakes(benchmark::State& state) {
   Check(state, childWriting(strokes));
 }
 
-void InProgressStrokeWrittenAhead(benchmark::State& state) {
+void InProgressCorrect(benchmark::State& state) {
   std::vector<Polyline> strokes = model();
-  std::swap(strokes[18], strokes[19]);
-  strokes.pop_back();
+  strokes.resize(size_t(state.range(0)));
+  Check(state, childWriting(strokes), Stage::InProgress);
+}
+
+void InProgressStrokeWrittenAhead(benchmark::State& state) {
+  const auto k = size_t(state.range(0));
+  std::vector<Polyline> strokes = model();
+  std::swap(strokes[k - 1], strokes[k]);
+  strokes.resize(k);
   Check(state, childWriting(strokes), Stage::InProgress);
 }
 
@@ -60,4 +68,5 @@ void InProgressStrokeWrittenAhead(benchmark::State& state) {
 
 BENCHMARK(WholeWriting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WritingWithMistakes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(InProgressStrokeWrittenAhead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InProgressCorrect)->DenseRange(1, 19)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InProgressStrokeWrittenAhead)->DenseRange(1, 19)->Unit(benchmark::kMicrosecond);

@@ -74,7 +74,7 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
   std::vector<AffineMap> tried;
   for (const AffineMap& first : firstFits) {
     if (std::any_of(tried.begin(), tried.end(), [&](const AffineMap& other) {
-          return largestShift(first, other, writingBox) < kSameFitDistance;
+          return largestShift(first, other, writingBox) < kSameFitSoFarDistance;
         }))
       continue;
     Fitted fitted = fitAndAssign(shapes, written, first, true);

@@ -139,9 +139,16 @@ inline constexpr double kCommonScaleFactor = 1.5;
 // first stroke taken for another model stroke must put the writing where
 // children write.
 inline constexpr double kBoxDeparturePrice = 0.02;
-// A second first fit whose corners lie this close to where the first one
-// started or ended is not tried: it would end where the first did.
+// A second first fit of a whole writing whose corners lie this close to
+// where the first one ended is not tried: it would end where the first did.
 inline constexpr double kSameFitDistance = 0.03;
+// While the writing is in progress the first fits are the bounding boxes
+// of nearly the same strokes (all but the newest, or all), and each is
+// refined on the strokes: one starting this close to where one already
+// tried started or ended is not tried either. Looser than above: a second
+// full round of fitting at every pen-up of a long kanji would cost more
+// than the frame the check has, for next to no other verdict.
+inline constexpr double kSameFitSoFarDistance = 0.06;
 // While the writing is in progress, the strokes where they stand in the
 // square written in are a first fit of their own only while this few are
 // written; more strokes fix the fit by themselves (and from the square a
