@@ -68,6 +68,7 @@ const ModelShapes::RunShape& ModelShapes::runShape(int first, int count) const {
   for (int s = first; s < first + count; ++s) path = joined(path, strokes[size_t(s)]);
   RunShape shape;
   shape.samples = count == 1 ? samples[size_t(first)] : resample(path, kSamplesPerStroke * count);
+  shape.form = count == 1 ? shape.samples : resample(shape.samples, kSamplesPerStroke);
   shape.middle = middleOf(shape.samples);
   shape.length = arcLength(shape.samples);
   return runs_.emplace(key, std::move(shape)).first->second;
@@ -265,12 +266,8 @@ double Matcher::newestFormDistance(int first, int count) {
   const auto key = std::make_pair(first, count);
   auto found = newestFormDistance_.find(key);
   if (found != newestFormDistance_.end()) return found->second;
-  // A run's path is compared on as few points as a single stroke, as in
-  // joinable().
-  const double share =
-      count == 1 ? compareForms(newestForm_, shapes_.samples[size_t(first)]).share
-                 : compareForms(newestForm_, resample(shapes_.run(first, count), kSamplesPerStroke)).share;
-  return newestFormDistance_.emplace(key, share).first->second;
+  return newestFormDistance_.emplace(key, compareForms(newestForm_, shapes_.runForm(first, count)).share)
+      .first->second;
 }
 
 bool Matcher::joinable(int w, int first, int count) {
@@ -283,12 +280,9 @@ bool Matcher::joinable(int w, int first, int count) {
   // A joined stroke moved or turned a little as a whole lies further from
   // its run than each stroke from its own; it is still the run when its
   // form is the run's.
-  // Compared on as few points as a single stroke: the forms' distance
-  // costs the square of their number.
   if (ok && placed >= kJoinedDistance)
-    ok = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke),
-                      resample(shapes_.run(first, count), kSamplesPerStroke))
-             .share < kShapeOffShare;
+    ok = compareForms(resample(writtenSamples(w, count), kSamplesPerStroke), shapes_.runForm(first, count)).share <
+         kShapeOffShare;
   return joinable_.emplace(key, ok).first->second;
 }
 
@@ -358,19 +352,18 @@ double Matcher::price(const std::vector<Unit>& units) {
     if (models.empty()) {
       total += kExtraPrice;
     } else if (models.size() == 1) {
-      if (writerCount_[size_t(models[0])] == 1) {
-        total += single(w, models[0]).best();
-        // While the writing is in progress the newest stroke's form tells
-        // which stroke it is as much as where its first fit puts it.
-        if (soFar_ && w + 1 == n && otherForm(w, models[0])) total += kOtherFormPrice;
-      }
+      if (writerCount_[size_t(models[0])] == 1) total += single(w, models[0]).best();
     } else {
       const double d = run(w, models.front(), int(models.size())).best();
       if (!joinable(w, models.front(), int(models.size()))) return kImpossible;
       total += d;
     }
-    if (soFar_ && w + 1 == n && !models.empty() && writerCount_[size_t(models[0])] == 1)
+    // While the writing is in progress the newest stroke's form tells
+    // which stroke it is as much as where its first fit puts it.
+    if (soFar_ && w + 1 == n && !models.empty() && writerCount_[size_t(models[0])] == 1) {
       total += kNewestFormPrice * newestFormDistance(models.front(), int(models.size()));
+      if (models.size() == 1 && otherForm(w, models[0])) total += kOtherFormPrice;
+    }
   }
   // While the writing is in progress the newest stroke is expected to be a
   // stroke of its own: taken as joined to the next one or as the second

@@ -42,6 +42,9 @@ struct ModelShapes {
   // The strokes first .. first + count - 1 as one path, with the pen's way
   // from each to the next, resampled.
   const Polyline& run(int first, int count) const { return runShape(first, count).samples; }
+  // The same on as few points as a single stroke, for comparing forms
+  // (whose distance costs the square of their number).
+  const Polyline& runForm(int first, int count) const { return runShape(first, count).form; }
   // The middle of the run's resampled points, and the length of its path.
   Point runMiddle(int first, int count) const { return runShape(first, count).middle; }
   double runLength(int first, int count) const { return runShape(first, count).length; }
@@ -55,6 +58,7 @@ struct ModelShapes {
  private:
   struct RunShape {
     Polyline samples;
+    Polyline form;
     Point middle;
     double length = 0;
   };
