@@ -68,10 +68,17 @@ const ModelShapes::RunShape& ModelShapes::runShape(int first, int count) const {
   for (int s = first; s < first + count; ++s) path = joined(path, strokes[size_t(s)]);
   RunShape shape;
   shape.samples = count == 1 ? samples[size_t(first)] : resample(path, kSamplesPerStroke * count);
-  shape.form = count == 1 ? shape.samples : resample(shape.samples, kSamplesPerStroke);
   shape.middle = middleOf(shape.samples);
   shape.length = arcLength(shape.samples);
   return runs_.emplace(key, std::move(shape)).first->second;
+}
+
+const Polyline& ModelShapes::runForm(int first, int count) const {
+  if (count == 1) return samples[size_t(first)];
+  const auto key = std::make_pair(first, count);
+  auto found = runForms_.find(key);
+  if (found != runForms_.end()) return found->second;
+  return runForms_.emplace(key, resample(run(first, count), kSamplesPerStroke)).first->second;
 }
 
 Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written, bool soFar,

@@ -44,7 +44,7 @@ struct ModelShapes {
   const Polyline& run(int first, int count) const { return runShape(first, count).samples; }
   // The same on as few points as a single stroke, for comparing forms
   // (whose distance costs the square of their number).
-  const Polyline& runForm(int first, int count) const { return runShape(first, count).form; }
+  const Polyline& runForm(int first, int count) const;
   // The middle of the run's resampled points, and the length of its path.
   Point runMiddle(int first, int count) const { return runShape(first, count).middle; }
   double runLength(int first, int count) const { return runShape(first, count).length; }
@@ -58,12 +58,12 @@ struct ModelShapes {
  private:
   struct RunShape {
     Polyline samples;
-    Polyline form;
     Point middle;
     double length = 0;
   };
   const RunShape& runShape(int first, int count) const;
   mutable std::map<std::pair<int, int>, RunShape> runs_;
+  mutable std::map<std::pair<int, int>, Polyline> runForms_;
 };
 
 // The model strokes one written stroke stands for: one, a joined run of at
