@@ -10,21 +10,61 @@ set(KANJI_HOMEPAGE "https://kanjilesson.example.org" CACHE STRING "Project home 
 set(KANJI_SCREENSHOT_URL "${KANJI_HOMEPAGE}/screenshot.png" CACHE STRING "Screenshot image named in the metainfo")
 set(KANJI_MAINTAINER "kanjilesson developers <maintainers@kanjilesson.example.org>" CACHE STRING
     "Package maintainer, as Name <address>")
-set(KANJI_DEVELOPER "The kanjilesson developers" CACHE STRING "Developer named in the metainfo")
-set(KANJI_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program's own code")
-set(KANJI_LICENSE_TEXT "No licence has been granted for the program's own code yet: all rights are reserved by its authors." CACHE STRING
-    "Licence text of the program's own code for the copyright file")
+set(KANJI_DEVELOPER "The 漢字の読み書き developers" CACHE STRING "Developer named in the metainfo")
+# The program's own code is under the MIT licence (LICENSE); the kanji data
+# keep the licences of KanjiVG and KANJIDIC2 (packaging/licenses/).
+set(KANJI_PROJECT_LICENSE "MIT AND CC-BY-SA-3.0 AND CC-BY-SA-4.0")
+set(KANJI_COPYRIGHT_HOLDER "The 漢字の読み書き developers")
+
+# A licence text as the body of a paragraph of the copyright file: every
+# line indented by one space, an empty line written " .". With a FROM
+# string, the text starts there (LICENSE's own title and copyright line
+# stay out).
+function(kanji_copyright_body file variable)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FROM" "")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(READ ${file} text)
+  if(arg_FROM)
+    string(FIND "${text}" "${arg_FROM}" start)
+    if(start LESS 0)
+      message(FATAL_ERROR "${file} has no '${arg_FROM}'")
+    endif()
+    string(SUBSTRING "${text}" ${start} -1 text)
+  endif()
+  string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
+  string(REGEX REPLACE "\n+$" "" text "${text}")
+  string(REPLACE "\n" "\n " text " ${text}")
+  while(text MATCHES "\n \n")
+    string(REPLACE "\n \n" "\n .\n" text "${text}")
+  endwhile()
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)
 configure_file(${packaging}/kanjilesson.metainfo.xml.in ${generated}/${KANJI_APP_ID}.metainfo.xml @ONLY)
+kanji_copyright_body(${PROJECT_SOURCE_DIR}/LICENSE KANJI_LICENSE_EXPAT FROM "Permission is hereby granted")
+kanji_copyright_body(${packaging}/licenses/CC-BY-SA-3.0.txt KANJI_LICENSE_CC_BY_SA_3)
+kanji_copyright_body(${packaging}/licenses/CC-BY-SA-4.0.txt KANJI_LICENSE_CC_BY_SA_4)
 configure_file(${packaging}/copyright ${generated}/copyright @ONLY)
 configure_file(${packaging}/changelog ${generated}/changelog @ONLY)
-configure_file(${packaging}/kanjilesson.1 ${generated}/kanjilesson.1 @ONLY)
-configure_file(${packaging}/kanjicheck.1 ${generated}/kanjicheck.1 @ONLY)
-configure_file(${packaging}/kanjisheet.1 ${generated}/kanjisheet.1 @ONLY)
+# The programs the package installs, each with its manual page
+# (packaging/<program>.1). tools/package.sh builds them through the target
+# packaged_programs, so this list is the only one.
+set(KANJI_PACKAGED_TARGETS kanjilesson kanjicheck kanjisheet)
+set(compressed changelog)
+set(manual_pages)
+set(packaged_programs)
+foreach(program ${KANJI_PACKAGED_TARGETS})
+  configure_file(${packaging}/${program}.1 ${generated}/${program}.1 @ONLY)
+  list(APPEND compressed ${program}.1)
+  list(APPEND manual_pages ${generated}/${program}.1.gz)
+  list(APPEND packaged_programs "$<TARGET_FILE:${program}>")
+endforeach()
+add_custom_target(packaged_programs)
+add_dependencies(packaged_programs ${KANJI_PACKAGED_TARGETS})
 # Debian wants the changelog and manual pages compressed, reproducibly.
-foreach(file changelog kanjilesson.1 kanjicheck.1 kanjisheet.1)
+foreach(file ${compressed})
   execute_process(COMMAND gzip -9nf ${generated}/${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip ${file} failed")
@@ -32,9 +72,8 @@ foreach(file changelog kanjilesson.1 kanjicheck.1 kanjisheet.1)
 endforeach()
 
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/kanjilesson)
-install(TARGETS kanjilesson kanjicheck kanjisheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${generated}/kanjilesson.1.gz ${generated}/kanjicheck.1.gz ${generated}/kanjisheet.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS ${KANJI_PACKAGED_TARGETS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence of the data goes into the copyright file, not among the traces.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/traces/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kanjilesson/traces
         PATTERN DATA-LICENSE.txt EXCLUDE)
@@ -50,8 +89,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/guide-ja.md DESTINATION ${doc})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/guide DESTINATION ${doc} FILES_MATCHING PATTERN "*.png")
 
 # The package is made from what the build already made: tools/package.sh
-# builds the programs first, and the package checks in the tests use the
-# tests' own build.
+# builds packaged_programs first (the package tests run tools/package.sh in
+# a fresh copy of the tree).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -70,8 +109,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KANJI_HOMEPAGE}")
 # Qt's libraries come from the programs' own links (cmake/cpack_shlibdeps);
 # the platform plugins, Qt's Japanese translations and the fonts are loaded
 # at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
-set(KANJI_PACKAGED_PROGRAMS "$<TARGET_FILE:kanjilesson> $<TARGET_FILE:kanjicheck> $<TARGET_FILE:kanjisheet>")
+# Noto CJK is the Japanese UI font, Klee One the textbook face of what the
+# child reads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, fonts-klee")
+list(JOIN packaged_programs " " KANJI_PACKAGED_PROGRAMS)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_shlibdeps.cmake.in ${generated}/cpack_shlibdeps.cmake.gen @ONLY)
 file(GENERATE OUTPUT ${generated}/cpack_shlibdeps.cmake INPUT ${generated}/cpack_shlibdeps.cmake.gen)
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_shlibdeps.cmake)

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/packages.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target kanjilesson kanjicheck -j "$(nproc)"
+# Every program the package installs (cmake/package.cmake lists them).
+cmake --build build --target packaged_programs -j "$(nproc)"
 (cd build && cpack -G DEB)
 ls -l build/kanjilesson_*.deb
