@@ -1,7 +1,7 @@
 #pragma once
 // A school year of lessons for made-up children, written into a results
 // folder through the program's own results writer: the benchmark loads
-// them, and the README's picture of the progress window shows them.
+// them, and the picture of the progress window in docs/progress.md shows them.
 #include <QString>
 
 struct SchoolYearPlan {

@@ -1,6 +1,6 @@
 // write_school_year FOLDER CHILD [LESSONS]: a school year of generated
 // lessons for one child, with handwriting records, for trying the progress
-// window (the README's picture was taken on one).
+// window (the picture in docs/progress.md was taken on one).
 #include "SchoolYear.h"
 
 #include <QCoreApplication>
