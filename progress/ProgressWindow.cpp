@@ -241,7 +241,6 @@ void ProgressWindow::ShowLibrary(const QString& childName) {
   }
   connect(childChoice_, &QComboBox::currentTextChanged, this, &ProgressWindow::ShowChild);
   ShowChild(childChoice_->currentText());
-  emit ReadingDone();
 }
 
 QString ProgressWindow::KanjiShownAt(int row) const {

@@ -43,8 +43,6 @@ void ResultsKeeper::SetRecordFolder(const QString& folder) {
   Folder() = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QString ResultsKeeper::RecordFolder() { return Folder(); }
-
 QString ResultsKeeper::RecordPattern() { return QStringLiteral("未記録の結果_*.txt"); }
 
 ResultsKeeper::ResultsKeeper(TForm1& form) : QObject(&form), form_(form) {

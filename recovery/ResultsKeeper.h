@@ -33,7 +33,6 @@ class ResultsKeeper : public QObject {
   // The folder of the recovery records for the whole program; empty (the
   // default) keeps none. The process entry sets it once (home/ decides it).
   static void SetRecordFolder(const QString& folder);
-  static QString RecordFolder();
   // Records of this and earlier runs: 未記録の結果_<start>_<process>.txt.
   static QString RecordPattern();
 
