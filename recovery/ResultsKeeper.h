@@ -5,6 +5,7 @@
 // every kept set and every results file, and the offer at the next start
 // to write what a crash left unwritten. The main window owns one and
 // tells it when a set is kept and when a results file is written.
+#include "app/ResultsKeeping.h"
 #include "platform/Ansi.h"
 #include "recovery/core/UnwrittenSets.h"
 
@@ -24,9 +25,10 @@ struct SessionEnd {
   std::function<void()> cancel;    // asks the session not to end
 };
 
-class ResultsKeeper : public QObject {
+class ResultsKeeper : public QObject, public IResultsKeeper {
   Q_OBJECT
  public:
+  // Parented to `form`; the form's Keeper is set to it by whoever makes it.
   explicit ResultsKeeper(TForm1& form);
   ~ResultsKeeper() override;
 
@@ -37,16 +39,16 @@ class ResultsKeeper : public QObject {
   static QString RecordPattern();
 
   // The lesson run kept a set into the results log.
-  void SetKept();
+  void SetKept() override;
   // A results file now holds every set of the results log.
-  void Written();
+  void Written() override;
 
   // Closing the window: asks when sets are unwritten. False keeps the
   // window open (キャンセル, or a write that failed on はい).
-  bool MayClose();
+  bool MayClose() override;
   // 児名 is about to become `newChild`: asks when sets kept for the
   // earlier child are unwritten. False keeps the earlier name.
-  bool MayChangeChild(const AnsiString& newChild);
+  bool MayChangeChild(const AnsiString& newChild) override;
   // The desktop session is ending.
   void EndOfSession(SessionEnd& end);
   // Start-up: offers to write the sets that an earlier run left unwritten,

@@ -6,9 +6,11 @@
 #include "lesson/Registration.h"
 #include "platform/Canvas.h"
 #include "platform/StringList.h"
+#include "progress/PracticeSheets.h"
 #include "progress/ProgressWindow.h"
 #include "records/core/ResultsFile.h"
 #include "registration/core/RegistrationFile.h"
+#include "sheets/SheetPrinting.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 #include "support/ThreeBars.h"
@@ -35,10 +37,13 @@ class SheetButtonTest : public ::testing::Test {
   SheetButtonTest() {
     for (const char* kanji : {"休", "森", "花"})
       QFile::copy(SourcePath(U("traces/") + U(kanji) + U(".txt")), home.Path(U("traces/") + U(kanji) + U(".txt")));
+    // The progress window prints through the sheets, as the program joins them.
+    progress::SetPracticeSheetPrinter(sheets::PrintPracticeSheets);
     form = std::make_unique<TForm1>(tp.platform);
     tp.dialogs.errors.clear();  // start-up without catalogue and dictionary
     tp.dialogs.messages.clear();
   }
+  ~SheetButtonTest() override { progress::SetPracticeSheetPrinter(nullptr); }
 
   void LoadRegistration(const char* child, const std::vector<Registered>& kanji) {
     FillRegistration(*form, kanji);
