@@ -4,6 +4,7 @@
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 namespace strokecheck {
@@ -17,6 +18,10 @@ inline constexpr double kModelFileBoxWidth = 3900;
 // ECapacityError) for a file that cannot be read or is not a trace. A
 // stroke of no points is left out.
 std::vector<Polyline> readTraceFile(const QString& path);
+
+// The strokes of a trace (TraceStrokes, handwrite/core/StrokeTrace.h) as
+// point lists. A stroke of no points is left out.
+std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStrokes);
 
 // The verdict as one JSON object (UTF-8, ending with a line break):
 //   {"model_strokes": N, "written_strokes": M,

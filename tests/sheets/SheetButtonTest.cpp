@@ -180,7 +180,7 @@ TEST_F(SheetButtonTest, HintsAtTheAidLevelHideLastOneAndTheSameOrderOnTheSameClo
 // on to its end.
 TEST_F(SheetButtonTest, PressedDuringAPacedDrawing) {
   LoadRegistration("さくら", {kKyuu});
-  const auto trace = ThreeBars::From(0);
+  const auto trace = ThreeBars(0);
   QImage image(200, 200, QImage::Format_RGB32);
   TCanvas canvas(&image);
   tp.pacer.onProcessMessages = [&] {
@@ -188,7 +188,7 @@ TEST_F(SheetButtonTest, PressedDuringAPacedDrawing) {
     form->SheetButton->click();
   };
   tp.dialogs.printAnswers.push_back({true, QString()});
-  form->ReplayStrokes(canvas, trace->x, trace->y, 3, trace->pointCount);
+  form->ReplayStrokes(canvas, trace->x, trace->y, trace->strokeCount, trace->pointCount);
   EXPECT_EQ(tp.pacer.processCalls, 3);
   EXPECT_EQ(form->DrawingDepth, 0);
   EXPECT_TRUE(QFile::exists(Offered("さくら")));
