@@ -7,6 +7,7 @@
 // tells it when a set is kept and when a results file is written.
 #include "app/ResultsKeeping.h"
 #include "platform/Ansi.h"
+#include "platform/Seams.h"
 #include "recovery/core/UnwrittenSets.h"
 
 #include <QObject>
@@ -64,6 +65,10 @@ class ResultsKeeper : public QObject, public IResultsKeeper {
   void RemoveOwnRecord();
   void Drop();
   bool WriteResultsFor(const AnsiString& child);
+  // はい writes the results file of `child`, いいえ lets the unwritten sets
+  // go; either lets the close or the change go on, unless the write
+  // failed. キャンセル stops it.
+  bool ActOnAnswer(IDialogs::Answer answer, const AnsiString& child);
   void RecoverRecord(const QString& path);
   void OnChildEdited();
 

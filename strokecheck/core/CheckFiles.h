@@ -1,6 +1,7 @@
 #pragma once
 // The stroke check's ways in and out: stroke trace files read as point
 // lists, and the verdict written as JSON.
+#include "model/core/ModelScale.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@ namespace strokecheck {
 
 // The width of the square the model traces are made for, in the files'
 // own units (260 pixels of 15 units each).
-inline constexpr double kModelFileBoxWidth = 3900;
+inline constexpr double kModelFileBoxWidth = kModelUnits;
 
 // The strokes of a stroke trace file, coordinates as they stand. Raises the
 // platform's errors (EFOpenError, EListError, EConvertError,
