@@ -2,7 +2,6 @@
 #include "app/TForm1.h"
 
 #include "app/core/HelpMemo.h"
-#include "recovery/ResultsKeeper.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -15,7 +14,6 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // window opens all the same.
   Guarded([this] { FormCreate(); });
   NameForAccessibility();
-  Keeper = new recovery::ResultsKeeper(*this);
 }
 
 void TForm1::FormCreate() {
@@ -94,7 +92,7 @@ void TForm1::FormResize() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // Kept sets that no results file holds: the teacher decides first.
-  if (!Keeper->MayClose()) {
+  if (Keeper && !Keeper->MayClose()) {
     event->ignore();
     return;
   }

@@ -8,7 +8,13 @@
 //   registration/ catalogue, dictionary, editor, registration files
 //   lesson/       task buttons, start button, model and rewrite buttons
 //   records/      scoring, writing records, results file
+// and beyond the design:
+//   strokecheck/  the 書字チェック window
+//   progress/     the progress window
+//   sheets/       practice sheets
+//   recovery/     the keeper of the results (Keeper), given by app/main.cpp
 #include "app/Controls.h"
+#include "app/ResultsKeeping.h"
 #include "app/core/LessonState.h"
 #include "handwrite/THandwriteBox.h"
 #include "platform/PaintSurface.h"
@@ -17,10 +23,6 @@
 
 #include <QWidget>
 #include <functional>
-
-namespace recovery {
-class ResultsKeeper;
-}
 
 class TForm1 : public QWidget, public LessonState {
   Q_OBJECT
@@ -198,12 +200,17 @@ class TForm1 : public QWidget, public LessonState {
   void BitBtn12Click();
   void Button9Click();
   void Button14Click();
-  void ProgressButtonClick();
-  void SheetButtonClick();  // sheets/
   // Keeps kept sets from being lost or put under the wrong child: the
   // questions on closing and on a change of 児名, the recovery record
-  // (recovery/).
-  recovery::ResultsKeeper* Keeper = nullptr;
+  // (recovery/). None in a window made without it (a test's): nothing is
+  // kept or asked.
+  IResultsKeeper* Keeper = nullptr;
+
+  // --- Progress (progress/) ---
+  void ProgressButtonClick();
+
+  // --- Practice sheets (sheets/) ---
+  void SheetButtonClick();
 
   Platform& platform() { return platform_; }
 

@@ -1,4 +1,7 @@
-// Process entry: one maximized main window, run until it closes.
+// Process entry: one maximized main window, run until it closes. It is
+// also the one place where the subsystems beyond the design are joined to
+// the window and to each other: the home, the keeper of the results, the
+// progress window's practice sheets.
 #include "app/QuitWhenShown.h"
 #include "app/ScriptedRun.h"
 #include "app/TForm1.h"
@@ -10,7 +13,9 @@
 #include "platform/QtSeams.h"
 #include "platform/Translations.h"
 #include "platform/UiFont.h"
+#include "progress/PracticeSheets.h"
 #include "recovery/ResultsKeeper.h"
+#include "sheets/SheetPrinting.h"
 
 #include <QApplication>
 #include <QFont>
@@ -43,6 +48,7 @@ int RunProgram(int argc, char* argv[]) {
   SetProgramFolders(*folders);
   recovery::ResultsKeeper::SetRecordFolder(
       RecoveryRecordFolder(*folders, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+  progress::SetPracticeSheetPrinter(sheets::PrintPracticeSheets);
 
   QtPacer pacer;
   QtClock clock;
@@ -50,6 +56,10 @@ int RunProgram(int argc, char* argv[]) {
   // The window holds the whole lesson state (about 600 KB): not on the stack.
   auto form = std::make_unique<TForm1>(platform);
   qtDialogs.SetParent(form.get());
+  // The keeper of the results: the window's questions on closing and on a
+  // change of 児名, and the recovery record (owned by the window).
+  auto* keeper = new recovery::ResultsKeeper(*form);
+  form->Keeper = keeper;
   // Without a window manager a maximized request keeps the default size,
   // so the window is first given the whole screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
@@ -57,7 +67,7 @@ int RunProgram(int argc, char* argv[]) {
   if (QuitWhenShownRequested()) QuitAfterFirstPaint(*form);
   // Sets an earlier run left unwritten (a crash, a power cut) are offered
   // once the window is up.
-  QTimer::singleShot(0, form.get(), [&] { RunGuarded(dialogs, [&] { form->Keeper->OfferRecovery(); }); });
+  QTimer::singleShot(0, form.get(), [&] { RunGuarded(dialogs, [&] { keeper->OfferRecovery(); }); });
   if (scripted) RunScriptSteps(*scripted, *form);
   app.exec();
   return 0;

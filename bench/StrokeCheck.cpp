@@ -22,7 +22,7 @@ const std::vector<Polyline>& model() {
 // The model as a child writes it in a 384-pixel box: smaller and wider,
 // off-centre, slanted, every point shaken a little.
 std::vector<Polyline> childWriting(std::vector<Polyline> strokes) {
-  const double unit = 384.0 / 3900;
+  const double unit = 384.0 / kModelFileBoxWidth;
   const double slant = 0.05;
   int shake = 0;
   for (auto& stroke : strokes)

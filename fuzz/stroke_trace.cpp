@@ -12,15 +12,8 @@
 
 namespace {
 
-struct Trace {
-  int x[kMaxStrokes][kMaxPoints];
-  int y[kMaxStrokes][kMaxPoints];
-  int strokeCount = 0;
-  int pointCount[kMaxStrokes] = {};
-};
-
 // Reads `lines` into `trace`; false when an error was raised.
-bool Read(const TStringList& lines, Trace& trace, int divisor) {
+bool Read(const TStringList& lines, StrokeTrace& trace, int divisor) {
   trace.strokeCount = 0;
   std::fill(std::begin(trace.pointCount), std::end(trace.pointCount), 0);
   bool read = true;
@@ -36,7 +29,7 @@ bool Read(const TStringList& lines, Trace& trace, int divisor) {
   return read;
 }
 
-bool SameStrokes(const Trace& a, const Trace& b) {
+bool SameStrokes(const StrokeTrace& a, const StrokeTrace& b) {
   if (a.strokeCount != b.strokeCount) return false;
   for (int s = 0; s < a.strokeCount; ++s) {
     if (a.pointCount[s] != b.pointCount[s]) return false;
@@ -53,7 +46,7 @@ constexpr int kWidths[] = {0, 1, 260, 384, 16777215};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Trace response, reread, model, scaled;
+  static StrokeTrace response, reread, model, scaled;
   const TStringList lines = FuzzLines(FuzzBytes(data, size));
 
   if (Read(lines, response, 1)) {

@@ -3,7 +3,6 @@
 #include "app/TForm1.h"
 #include "lesson/AidLevelButtons.h"
 #include "lesson/core/LessonRun.h"
-#include "recovery/ResultsKeeper.h"
 
 #include <algorithm>
 
@@ -21,7 +20,7 @@ void EndOfSet(TForm1& form) {
   if (!dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認"))) return;
   if (!RecordSet(form, AidCode(CheckedAidLevel(form))))
     dialogs.ShowMessage(FullLogMessage());
-  else
+  else if (form.Keeper)
     form.Keeper->SetKept();
 }
 

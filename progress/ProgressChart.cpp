@@ -1,5 +1,7 @@
 #include "progress/ProgressChart.h"
 
+#include "progress/core/ProgressTexts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -134,7 +136,7 @@ void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector
     // Kept inside the chart at both ends.
     const qreal boxLeft = std::clamp(lx - labelWidth / 2, area.left(), area.right() - labelWidth);
     const QRectF box(boxLeft, frame.plot.bottom() + metrics.height() * 0.35, labelWidth, metrics.height());
-    painter.drawText(box, Qt::AlignCenter, when.toString(QStringLiteral("yyyy/MM/dd")));
+    painter.drawText(box, Qt::AlignCenter, ShownDate(when.date()));
   }
 
   for (int type = 1; type <= kTaskTypeCount; ++type)

@@ -6,6 +6,7 @@
 #include "progress/ProgressExport.h"
 #include "progress/RecordReplayView.h"
 #include "progress/ResultsFolder.h"
+#include "progress/core/ProgressTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -81,7 +82,7 @@ QWidget* Column(QWidget* parent, std::initializer_list<QWidget*> widgets, int st
 ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& childName, IDialogs& dialogs,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), resultsFolder_(resultsFolder), dialogs_(dialogs) {
-  setWindowTitle(QStringLiteral("成績の推移"));
+  setWindowTitle(ProgressWindowTitle(QString()));
   askSavePath = [this](const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("書き出す先"), suggested, filter);
   };
@@ -205,7 +206,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   // of the folder's name and a stop flag, never on the window, so the
   // window may close while it runs.
   if (!childName.isEmpty()) childChoice_->addItem(childName);
-  setWindowTitle(childName.isEmpty() ? QStringLiteral("成績の推移") : QStringLiteral("成績の推移 — %1").arg(childName));
+  setWindowTitle(ProgressWindowTitle(childName));
   periodLabel_->setText(QStringLiteral("結果を読んでいます…"));
   for (QWidget* waiting : std::initializer_list<QWidget*>{childChoice_, pdfButton_, csvButton_, sheetButton_}) waiting->setEnabled(false);
   unreadableTitle_->hide();
@@ -241,7 +242,6 @@ void ProgressWindow::ShowLibrary(const QString& childName) {
   }
   connect(childChoice_, &QComboBox::currentTextChanged, this, &ProgressWindow::ShowChild);
   ShowChild(childChoice_->currentText());
-  emit ReadingDone();
 }
 
 QString ProgressWindow::KanjiShownAt(int row) const {
@@ -258,13 +258,12 @@ int ProgressWindow::RowShowing(const QString& kanji) const {
 void ProgressWindow::ShowChild(const QString& child) {
   progress_ = library_.ProgressOf(child);
   suggestions_ = SuggestPractice(progress_.kanji, QDate::currentDate());
-  setWindowTitle(child.isEmpty() ? QStringLiteral("成績の推移") : QStringLiteral("成績の推移 — %1").arg(child));
+  setWindowTitle(ProgressWindowTitle(child));
 
   const Period period = PeriodOf(progress_);
   periodLabel_->setText(period.first.isValid()
                             ? QStringLiteral("期間 %1 ～ %2（%3回の記録）")
-                                  .arg(period.first.toString(QStringLiteral("yyyy/MM/dd")),
-                                       period.last.toString(QStringLiteral("yyyy/MM/dd")))
+                                  .arg(ShownDate(period.first), ShownDate(period.last))
                                   .arg(progress_.lessons.size())
                             : QStringLiteral("この児の結果ファイルはありません"));
 
@@ -315,7 +314,7 @@ void ProgressWindow::ShowAnswersOf(const QString& kanji) {
   for (int i = int(progress_.answers.size()) - 1; i >= 0; --i) {
     const Answer& answer = progress_.answers[size_t(i)];
     if (answer.kanji != kanji) continue;
-    auto* item = new QTreeWidgetItem(answerList_, {answer.lessonTime.toString(QStringLiteral("yyyy/MM/dd H:mm")),
+    auto* item = new QTreeWidgetItem(answerList_, {ShownDateTime(answer.lessonTime),
                                                    TaskTypeTitle(answer.taskType), AidLevelTitle(answer.aidLevel),
                                                    answer.prompt, answer.aid, MarkOf(answer.score),
                                                    answer.recordFile.isEmpty() ? QString() : QStringLiteral("再生")});
@@ -339,7 +338,7 @@ void ProgressWindow::OpenAnswer(QTreeWidgetItem* item) {
     dialogs_.ShowMessage(QStringLiteral("書字記録のファイルがありません：%1\n").arg(answer.recordFile));
     return;
   }
-  const QString title = QStringLiteral("%1　%2　%3").arg(answer.kanji, answer.lessonTime.toString(QStringLiteral("yyyy/MM/dd H:mm")),
+  const QString title = QStringLiteral("%1　%2　%3").arg(answer.kanji, ShownDateTime(answer.lessonTime),
                                                       TaskTypeTitle(answer.taskType));
   // The model the record is checked against; a name that could leave the
   // traces folder gives no check.

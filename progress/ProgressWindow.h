@@ -81,10 +81,6 @@ class ProgressWindow : public QWidget {
   // 練習プリント: practice sheets for the kanji of 次に練習する漢字 (sheets/).
   void practiceSheetsRequested(const QString& child, const QStringList& kanji);
 
- signals:
-  // The results folder has been read and the child is shown.
-  void ReadingDone();
-
  private:
   void FillKanjiTable();
   void ShowLibrary(const QString& childName);

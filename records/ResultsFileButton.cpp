@@ -6,7 +6,6 @@
 #include "platform/TimeStamp.h"
 #include "records/ResultsFileWrite.h"
 #include "records/core/ResultsFile.h"
-#include "recovery/ResultsKeeper.h"
 
 void WriteResultsFile(TForm1& form, const AnsiString& child) {
   const AnsiString name = ResultsFileName(child, TimeStamp(form.platform().clock.Now()));

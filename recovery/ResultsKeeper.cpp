@@ -43,8 +43,6 @@ void ResultsKeeper::SetRecordFolder(const QString& folder) {
   Folder() = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QString ResultsKeeper::RecordFolder() { return Folder(); }
-
 QString ResultsKeeper::RecordPattern() { return QStringLiteral("未記録の結果_*.txt"); }
 
 ResultsKeeper::ResultsKeeper(TForm1& form) : QObject(&form), form_(form) {
@@ -125,15 +123,20 @@ bool ResultsKeeper::WriteResultsFor(const AnsiString& child) {
   return RunGuarded(form_.platform().dialogs, [&] { WriteResultsFile(form_, child); });
 }
 
-bool ResultsKeeper::MayClose() {
-  const int unwritten = Unwritten();
-  if (unwritten == 0) return true;
-  switch (form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle())) {
-    case IDialogs::Answer::Yes: return WriteResultsFor(TextOf(form_.Edit9));
+bool ResultsKeeper::ActOnAnswer(IDialogs::Answer answer, const AnsiString& child) {
+  switch (answer) {
+    case IDialogs::Answer::Yes: return WriteResultsFor(child);
     case IDialogs::Answer::No: Drop(); return true;
     case IDialogs::Answer::Cancel: return false;
   }
   return false;
+}
+
+bool ResultsKeeper::MayClose() {
+  const int unwritten = Unwritten();
+  if (unwritten == 0) return true;
+  return ActOnAnswer(form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle()),
+                     TextOf(form_.Edit9));
 }
 
 bool ResultsKeeper::MayChangeChild(const AnsiString& newChild) {
@@ -143,12 +146,7 @@ bool ResultsKeeper::MayChangeChild(const AnsiString& newChild) {
   const IDialogs::Answer answer = form_.platform().dialogs.AskYesNoCancel(
       ChildChangeQuestion(FromAnsi(earlier), FromAnsi(newChild), Unwritten()), ChildChangeQuestionTitle());
   asking_ = false;
-  switch (answer) {
-    case IDialogs::Answer::Yes: return WriteResultsFor(earlier);
-    case IDialogs::Answer::No: Drop(); return true;
-    case IDialogs::Answer::Cancel: return false;
-  }
-  return false;
+  return ActOnAnswer(answer, earlier);
 }
 
 void ResultsKeeper::OnChildEdited() {
@@ -161,13 +159,9 @@ void ResultsKeeper::EndOfSession(SessionEnd& end) {
   const int unwritten = Unwritten();
   // Without a chance to ask, the record keeps the sets for the next start.
   if (unwritten == 0 || !end.allowsInteraction) return;
-  switch (form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle())) {
-    case IDialogs::Answer::Yes:
-      if (!WriteResultsFor(TextOf(form_.Edit9))) end.cancel();
-      break;
-    case IDialogs::Answer::No: Drop(); break;
-    case IDialogs::Answer::Cancel: end.cancel(); break;
-  }
+  if (!ActOnAnswer(form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle()),
+                   TextOf(form_.Edit9)))
+    end.cancel();
 }
 
 void ResultsKeeper::OfferRecovery() {

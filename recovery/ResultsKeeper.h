@@ -5,7 +5,9 @@
 // every kept set and every results file, and the offer at the next start
 // to write what a crash left unwritten. The main window owns one and
 // tells it when a set is kept and when a results file is written.
+#include "app/ResultsKeeping.h"
 #include "platform/Ansi.h"
+#include "platform/Seams.h"
 #include "recovery/core/UnwrittenSets.h"
 
 #include <QObject>
@@ -24,30 +26,30 @@ struct SessionEnd {
   std::function<void()> cancel;    // asks the session not to end
 };
 
-class ResultsKeeper : public QObject {
+class ResultsKeeper : public QObject, public IResultsKeeper {
   Q_OBJECT
  public:
+  // Parented to `form`; the form's Keeper is set to it by whoever makes it.
   explicit ResultsKeeper(TForm1& form);
   ~ResultsKeeper() override;
 
   // The folder of the recovery records for the whole program; empty (the
   // default) keeps none. The process entry sets it once (home/ decides it).
   static void SetRecordFolder(const QString& folder);
-  static QString RecordFolder();
   // Records of this and earlier runs: 未記録の結果_<start>_<process>.txt.
   static QString RecordPattern();
 
   // The lesson run kept a set into the results log.
-  void SetKept();
+  void SetKept() override;
   // A results file now holds every set of the results log.
-  void Written();
+  void Written() override;
 
   // Closing the window: asks when sets are unwritten. False keeps the
   // window open (キャンセル, or a write that failed on はい).
-  bool MayClose();
+  bool MayClose() override;
   // 児名 is about to become `newChild`: asks when sets kept for the
   // earlier child are unwritten. False keeps the earlier name.
-  bool MayChangeChild(const AnsiString& newChild);
+  bool MayChangeChild(const AnsiString& newChild) override;
   // The desktop session is ending.
   void EndOfSession(SessionEnd& end);
   // Start-up: offers to write the sets that an earlier run left unwritten,
@@ -63,6 +65,10 @@ class ResultsKeeper : public QObject {
   void RemoveOwnRecord();
   void Drop();
   bool WriteResultsFor(const AnsiString& child);
+  // はい writes the results file of `child`, いいえ lets the unwritten sets
+  // go; either lets the close or the change go on, unless the write
+  // failed. キャンセル stops it.
+  bool ActOnAnswer(IDialogs::Answer answer, const AnsiString& child);
   void RecoverRecord(const QString& path);
   void OnChildEdited();
 

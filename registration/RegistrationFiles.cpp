@@ -5,7 +5,6 @@
 #include "platform/Folders.h"
 #include "platform/TimeStamp.h"
 #include "registration/core/RegistrationFile.h"
-#include "recovery/ResultsKeeper.h"
 
 void TForm1::Button12Click() {
   const AnsiString name = TextOf(Edit9);
@@ -30,7 +29,7 @@ void TForm1::BitBtn9Click() {
   OpenDialog1.FileName = chosen;
   TStringList lines;
   lines.LoadFromFile(OpenDialog1.FileName);
-  if (!Keeper->MayChangeChild(lines[0])) return;  // the earlier child's sets first
+  if (Keeper && !Keeper->MayChangeChild(lines[0])) return;  // the earlier child's sets first
   SetText(Edit9, lines[0]);
   ReadRegistration(*this, lines);
   ListBox2->clear();

@@ -1,9 +1,11 @@
 #include "strokecheck/StrokeCheckWindow.h"
 
 #include "app/TForm1.h"
+#include "handwrite/core/StrokeTrace.h"
 #include "home/core/HomeRule.h"
 #include "platform/Folders.h"
 #include "platform/UiFont.h"
+#include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
 
 #include <QCloseEvent>
@@ -65,18 +67,6 @@ Polyline leadingPart(const Polyline& line, double share) {
     out.push_back(line[i]);
   }
   return out;
-}
-
-std::vector<Polyline> strokesOf(const int x[][kMaxPoints], const int y[][kMaxPoints], int strokeCount,
-                                const int pointCount[]) {
-  std::vector<Polyline> strokes;
-  for (int s = 0; s < std::clamp(strokeCount, 0, kMaxStrokes); ++s) {
-    Polyline stroke;
-    for (int j = 0; j < std::clamp(pointCount[s], 0, kMaxPoints); ++j) stroke.push_back({double(x[s][j]), double(y[s][j])});
-    // A stroke of no points is no stroke.
-    if (!stroke.empty()) strokes.push_back(stroke);
-  }
-  return strokes;
 }
 
 }  // namespace
@@ -279,7 +269,7 @@ StrokeCheckWindow::~StrokeCheckWindow() = default;
 void StrokeCheckWindow::refresh(Stage stage) {
   replayTimer_.stop();
   Writing model;
-  model.strokes = strokesOf(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount);
+  model.strokes = strokesOf(TraceStrokes(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount));
   // The width the model was scaled to, not the box's width now.
   model.boxWidth = form_.ModelWidth > 0 ? form_.ModelWidth : form_.PB->width();
   Writing written;
@@ -287,7 +277,7 @@ void StrokeCheckWindow::refresh(Stage stage) {
   if (form_.WriteBox) {
     const THandwriteBox& box = *form_.WriteBox;
     if (box.StrokeCount < firstStroke_) firstStroke_ = 0;
-    written.strokes = strokesOf(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount);
+    written.strokes = strokesOf(TraceStrokes(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount));
     written.strokes.erase(written.strokes.begin(),
                           written.strokes.begin() + std::min<size_t>(size_t(firstStroke_), written.strokes.size()));
     written.boxWidth = box.PaintBox->width();

@@ -36,6 +36,22 @@ void ReadStrokeTrace(const TStringList& lines, const QString& fileName, int x[][
   }
 }
 
+std::unique_ptr<StrokeTrace> ReadStrokeTraceFile(const QString& path, int divisor) {
+  TStringList lines;
+  lines.LoadFromFile(path);
+  auto trace = std::make_unique<StrokeTrace>();
+  ReadStrokeTrace(lines, path, trace->x, trace->y, trace->strokeCount, trace->pointCount, divisor);
+  return trace;
+}
+
+std::vector<std::vector<QPoint>> TraceStrokes(const int x[][kMaxPoints], const int y[][kMaxPoints],
+                                              int strokeCount, const int pointCount[]) {
+  std::vector<std::vector<QPoint>> strokes(size_t(std::clamp(strokeCount, 0, kMaxStrokes)));
+  for (size_t s = 0; s < strokes.size(); ++s)
+    for (int j = 0; j < std::clamp(pointCount[s], 0, kMaxPoints); ++j) strokes[s].push_back(QPoint(x[s][j], y[s][j]));
+  return strokes;
+}
+
 void WriteStrokeTrace(TStringList& lines, const int x[][kMaxPoints], const int y[][kMaxPoints],
                       int strokeCount, const int pointCount[]) {
   lines.Add(Ansi("画数"));

@@ -11,7 +11,19 @@
 #include "app/core/LessonState.h"
 #include "platform/StringList.h"
 
+#include <QPoint>
 #include <QString>
+#include <memory>
+#include <vector>
+
+// A trace in its four parts, as the lesson keeps a model and the
+// handwriting box its strokes (about 190 KB: best kept on the heap).
+struct StrokeTrace {
+  int x[kMaxStrokes][kMaxPoints] = {};
+  int y[kMaxStrokes][kMaxPoints] = {};
+  int strokeCount = 0;
+  int pointCount[kMaxStrokes] = {};
+};
 
 // Fills a trace from the lines of a file. Each coordinate is divided by
 // `divisor` (truncating toward zero) as it is read: 1 for responses, 15 for
@@ -25,6 +37,18 @@
 // A negative count is stored as 0: no strokes, or no points for that stroke.
 void ReadStrokeTrace(const TStringList& lines, const QString& fileName, int x[][kMaxPoints],
                      int y[][kMaxPoints], int& strokeCount, int pointCount[], int divisor);
+
+// The trace file at `path`, read as above. Raises EFOpenError when the file
+// cannot be read, and the errors above for one that is not a whole trace.
+std::unique_ptr<StrokeTrace> ReadStrokeTraceFile(const QString& path, int divisor);
+
+// The strokes of a trace, each its points in order; a stroke of no points
+// is an empty one. Counts are taken within what a trace holds.
+std::vector<std::vector<QPoint>> TraceStrokes(const int x[][kMaxPoints], const int y[][kMaxPoints],
+                                              int strokeCount, const int pointCount[]);
+inline std::vector<std::vector<QPoint>> TraceStrokes(const StrokeTrace& trace) {
+  return TraceStrokes(trace.x, trace.y, trace.strokeCount, trace.pointCount);
+}
 
 // The lines of a trace file for strokes 0 .. strokeCount - 1.
 void WriteStrokeTrace(TStringList& lines, const int x[][kMaxPoints], const int y[][kMaxPoints],

@@ -6,6 +6,8 @@
 
 constexpr int kModelBase = 260;       // width of the square the traces are made for
 constexpr int kModelUnitsPerPixel = 15;
+// The width of that square in the files' own units: coordinates 0 .. 3899.
+constexpr int kModelUnits = kModelBase * kModelUnitsPerPixel;
 
 // trunc(c × width / 260) for a coordinate c already divided by 15, in exact
 // integer arithmetic.

@@ -1,11 +1,11 @@
 #include "progress/core/ProgressTableModel.h"
 
+#include "progress/core/ProgressTexts.h"
+
 #include <QStringList>
 
 namespace progress {
 namespace {
-
-const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 
 QString PartTitle(int part) {
   static const char* const kParts[] = {"回数", "正答", "WA", "NR"};
@@ -73,7 +73,7 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
       if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
       break;
     case ColumnKind::LastPractised:
-      if (role == Qt::DisplayRole) return k.lastPractised.date().toString(kDateFormat);
+      if (role == Qt::DisplayRole) return ShownDate(k.lastPractised.date());
       if (role == SortKeyRole) return k.lastPractised;
       break;
     case ColumnKind::Recent:

@@ -43,7 +43,6 @@ class ProgressTableModel : public QAbstractTableModel {
   explicit ProgressTableModel(std::vector<KanjiProgress> kanji, QObject* parent = nullptr);
 
   void SetKanji(std::vector<KanjiProgress> kanji);
-  const KanjiProgress& KanjiAt(int row) const { return kanji_[size_t(row)]; }
   static ColumnKind KindOf(int column);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,7 +1,5 @@
 #include "progress/core/ResultsLibrary.h"
 
-#include "progress/core/ProgressTableModel.h"
-
 namespace progress {
 
 QStringList ResultsLibrary::Children() const {
@@ -69,7 +67,5 @@ void AddResultsFile(ResultsLibrary& library, const QString& fileName, const QByt
 void AddUnopenableFile(ResultsLibrary& library, const QString& fileName) {
   library.unreadable.push_back({fileName, ChildInName(fileName), QStringLiteral("ファイルを開けません")});
 }
-
-QByteArray ProgressCsv(const ChildProgress& progress) { return TableCsv(ProgressTableModel(progress.kanji)); }
 
 }  // namespace progress

@@ -40,9 +40,4 @@ void AddResultsFile(ResultsLibrary& library, const QString& fileName, const QByt
 // A file the folder lists but that could not be opened.
 void AddUnopenableFile(ResultsLibrary& library, const QString& fileName);
 
-// CSV of a child's per-kanji table: UTF-8 with a byte-order mark, lines
-// ended by CR LF, so that Japanese spreadsheet programs open it with the
-// kanji intact.
-QByteArray ProgressCsv(const ChildProgress& progress);
-
 }  // namespace progress

@@ -2,32 +2,23 @@
 
 #include "handwrite/core/StrokeTrace.h"
 #include "strokecheck/core/Findings.h"
-#include "platform/StringList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <memory>
 
 namespace strokecheck {
 
-std::vector<Polyline> readTraceFile(const QString& path) {
-  struct Trace {
-    int x[kMaxStrokes][kMaxPoints];
-    int y[kMaxStrokes][kMaxPoints];
-    int strokeCount = 0;
-    int pointCount[kMaxStrokes] = {};
-  };
-  TStringList lines;
-  lines.LoadFromFile(path);
-  auto trace = std::make_unique<Trace>();
-  ReadStrokeTrace(lines, path, trace->x, trace->y, trace->strokeCount, trace->pointCount, 1);
-  // A stroke of no points (a count of 0 in the file) is no stroke.
+std::vector<Polyline> readTraceFile(const QString& path) { return strokesOf(TraceStrokes(*ReadStrokeTraceFile(path, 1))); }
+
+std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStrokes) {
   std::vector<Polyline> strokes;
-  for (int s = 0; s < trace->strokeCount; ++s) {
+  for (const std::vector<QPoint>& points : traceStrokes) {
+    // A stroke of no points (a count of 0 in the file) is no stroke.
+    if (points.empty()) continue;
     Polyline stroke;
-    for (int j = 0; j < trace->pointCount[s]; ++j) stroke.push_back({double(trace->x[s][j]), double(trace->y[s][j])});
-    if (!stroke.empty()) strokes.push_back(stroke);
+    for (const QPoint& p : points) stroke.push_back({double(p.x()), double(p.y())});
+    strokes.push_back(stroke);
   }
   return strokes;
 }

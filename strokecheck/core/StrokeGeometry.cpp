@@ -50,14 +50,6 @@ Point middleOf(const Polyline& points) {
   return (1.0 / double(std::max<size_t>(points.size(), 1))) * sum;
 }
 
-double meanPointDistance(const Polyline& a, const Polyline& b) {
-  const size_t n = std::min(a.size(), b.size());
-  if (n == 0) return 0;
-  double sum = 0;
-  for (size_t i = 0; i < n; ++i) sum += distance(a[i], b[i]);
-  return sum / double(n);
-}
-
 namespace {
 
 // The point of the segment from `from` to `to` nearest to `p`.

@@ -38,9 +38,6 @@ Polyline reversed(Polyline line);
 // The mean of the points (of a resampled line: the middle of its ink).
 Point middleOf(const Polyline& points);
 
-// Mean distance between the points of two resampled lines of equal length.
-double meanPointDistance(const Polyline& a, const Polyline& b);
-
 // The distance from `p` to the nearest point of `line`.
 double distanceToLine(Point p, const Polyline& line);
 

@@ -48,7 +48,7 @@ TEST_P(CloseWriteFault, ShowsTheErrorAndStaysOpen) {
   EXPECT_TRUE(tp.dialogs.errors[0].contains(U("結果/さくら_漢字読み書き_24-0305-1407.txt")))
       << tp.dialogs.errors[0].toStdString();
   EXPECT_TRUE(Results().isEmpty());  // no temporary file either
-  EXPECT_EQ(form->Keeper->Unwritten(), 1);
+  EXPECT_EQ(KeeperOf(*form).Unwritten(), 1);
   EXPECT_EQ(Records().size(), 1);
   EXPECT_FALSE(tp.dialogs.messages.size() > 0 && tp.dialogs.messages.back() == U("結果を記録しました\n"));
 

@@ -1,6 +1,7 @@
 // Stroke trace files: the handwriting box's strokes written and read back,
 // the reading rules, and what a bad file leaves in the box.
 #include "handwrite/THandwriteBox.h"
+#include "handwrite/core/StrokeTrace.h"
 #include "platform/Errors.h"
 #include "platform/StringList.h"
 #include "support/TempHome.h"
@@ -202,5 +203,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"stroke_of_1001_points", {"画数", "2", "点数", "1", "10", "20", "1001"}, Raised::Capacity, 2, 1, 10, 20, 7},
         BadCase{"full_capacity_fits_but_lines_are_missing", {"画数", kAllStrokes.c_str(), "点数", "1000"}, Raised::List, kMaxStrokes, 1000, 99, 98, 7}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file read whole, as the stroke check, the sheets and the progress
+// window's replay read traces: the strokes point by point, a stroke of no
+// points kept in its place.
+TEST_F(StrokeFile, ReadWholeGivesTheStrokesInOrder) {
+  home.Write("結果/a.txt", JoinFileText({"", "3", "", "2", "10", "20", "13", "24", "0", "1", "7", "8"}));
+  const auto trace = ReadStrokeTraceFile(home.Path("結果/a.txt"), 1);
+  EXPECT_EQ(TraceStrokes(*trace), (std::vector<std::vector<QPoint>>{{{10, 20}, {13, 24}}, {}, {{7, 8}}}));
+  // Model traces: divided by 15 as they are read.
+  EXPECT_EQ(TraceStrokes(*ReadStrokeTraceFile(home.Path("結果/a.txt"), 15)).front(),
+            (std::vector<QPoint>{{0, 1}, {0, 1}}));
+  EXPECT_THROW(ReadStrokeTraceFile(home.Path("結果/none.txt"), 1), EFOpenError);
+}
+
+// Counts that a trace cannot hold, as a box's arrays might carry them, are
+// taken within it.
+TEST(TraceStrokes, TakesCountsWithinATrace) {
+  auto trace = std::make_unique<StrokeTrace>();
+  trace->strokeCount = -1;
+  EXPECT_TRUE(TraceStrokes(*trace).empty());
+  trace->strokeCount = kMaxStrokes + 5;
+  trace->pointCount[0] = kMaxPoints + 1;
+  trace->pointCount[1] = -4;
+  const auto strokes = TraceStrokes(*trace);
+  ASSERT_EQ(strokes.size(), size_t(kMaxStrokes));
+  EXPECT_EQ(strokes[0].size(), size_t(kMaxPoints));
+  EXPECT_TRUE(strokes[1].empty());
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "lesson/core/LessonRun.h"
 #include "lesson/core/QuestionSet.h"
+#include "model/core/ModelScale.h"
 #include "Registration.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
@@ -31,7 +32,7 @@ const QString kLoadFirstThenChoose = kLoadFirst + QStringLiteral("次に課題�
 void WriteModel(const TempHome& home, const char* kanji, int strokes) {
   std::vector<AnsiString> lines = {Ansi("画数"), std::to_string(strokes), Ansi("点数")};
   for (int s = 0; s < strokes; ++s) {
-    const int y = (s + 1) * 3900 / (strokes + 1);
+    const int y = (s + 1) * kModelUnits / (strokes + 1);
     lines.push_back("3");
     for (int x : {600, 1950, 3300}) {
       lines.push_back(std::to_string(x));

@@ -9,6 +9,7 @@
 // carrying what they held before, the handwriting records of the writing
 // sets, the aid level checked when the set was logged.
 #include "app/TForm1.h"
+#include "model/core/ModelScale.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -155,7 +156,7 @@ class LongLesson : public testing::Test {
   void WriteModel(const Kanji& k) {
     std::vector<AnsiString> lines = {Ansi("画数"), std::to_string(k.modelStrokes), Ansi("点数")};
     for (int s = 0; s < k.modelStrokes; ++s) {
-      const int y = (s + 1) * 3900 / (k.modelStrokes + 1);
+      const int y = (s + 1) * kModelUnits / (k.modelStrokes + 1);
       lines.push_back("3");
       for (int x : {600, 1950, 3300}) {
         lines.push_back(std::to_string(x));

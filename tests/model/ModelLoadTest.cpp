@@ -1,6 +1,7 @@
 // Loading a model trace: its file in the traces folder, the 1/15 pixel
 // units, the scaling to the model box, and what a failed load leaves.
 #include "model/ModelTestSupport.h"
+#include "model/core/ModelScale.h"
 #include "platform/Errors.h"
 
 #include <ostream>
@@ -30,7 +31,7 @@ class ModelScale : public ModelWindow, public ::testing::WithParamInterface<Scal
 TEST_P(ModelScale, FileCoordinateToPixels) {
   const ScaleCase& c = GetParam();
   const std::string n = std::to_string(c.fileCoordinate);
-  const std::string m = std::to_string(3900 - c.fileCoordinate);
+  const std::string m = std::to_string(kModelUnits - c.fileCoordinate);
   home.WriteLines("traces/木.txt", ModelFile({"1", "2", n.c_str(), n.c_str(), "0", m.c_str()}));
   form.ModelBase = 0;
   form.LoadModel(Ansi("木"), c.width);

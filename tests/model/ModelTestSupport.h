@@ -2,6 +2,7 @@
 // The main window over fake dialogs and pauses, with the model paint box
 // at a chosen size, and small traces built in the test.
 #include "app/TForm1.h"
+#include "handwrite/core/StrokeTrace.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 
@@ -11,13 +12,8 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 
-// A stroke trace in the layout the drawings take.
-struct Trace {
-  int x[kMaxStrokes][kMaxPoints] = {};
-  int y[kMaxStrokes][kMaxPoints] = {};
-  int strokeCount = 0;
-  int pointCount[kMaxStrokes] = {};
-
+// A stroke trace in the layout the drawings take, built stroke by stroke.
+struct Trace : StrokeTrace {
   Trace& Stroke(std::initializer_list<QPoint> points) {
     const int s = strokeCount++;
     for (const QPoint& p : points) {

@@ -575,7 +575,7 @@ TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox
 TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
   TForm1 form{tp.platform};
   form.Edit9->setText(U("さくら"));
-  const auto trace = ThreeBars::From(10);
+  const auto trace = ThreeBars(10);
   QImage image(200, 200, QImage::Format_RGB32);
   TCanvas canvas(&image);
   int drawingDepthAtPress = -1;
@@ -585,7 +585,7 @@ TEST_F(ProgressWindowTest, ButtonPressedDuringAPacedDrawing) {
     form.ProgressButton->click();
   };
 
-  form.ReplayStrokes(canvas, trace->x, trace->y, 3, trace->pointCount);
+  form.ReplayStrokes(canvas, trace->x, trace->y, trace->strokeCount, trace->pointCount);
 
   EXPECT_EQ(drawingDepthAtPress, 1);
   EXPECT_EQ(tp.pacer.processCalls, 3);  // every stroke drawn

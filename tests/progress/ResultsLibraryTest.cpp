@@ -1,10 +1,12 @@
-// Files of the results folder sorted by child, and the table as CSV.
+// Files of the results folder sorted by child, and the table exported as CSV.
 #include "progress/core/ResultsLibrary.h"
 
 #include "platform/StringList.h"
+#include "progress/ProgressExport.h"
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,16 @@ QByteArray FileOf(std::initializer_list<const char*> utf8Lines) {
 
 QByteArray OneSet(const char* child, const char* kanji, const char* reading, const char* scores) {
   return FileOf({child, "1", "2", "漢字－読み", "答表示", "2", kanji, reading, scores});
+}
+
+// The bytes the progress window's CSV export writes for `progress`.
+QByteArray ExportedCsv(const ChildProgress& progress) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("table.csv"));
+  if (!WriteProgressCsv(path, progress)) return "not written";
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "not readable";
+  return file.readAll();
 }
 
 TEST(ResultsLibrary, ChildIsTheNameOnTheFirstLine) {
@@ -101,7 +113,7 @@ TEST(ProgressCsv, DecodesBackToTheTable) {
   AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), OneSet("さくら", "休,森", "やすむ,もり", "1,2"));
   AddResultsFile(library, U("さくら_漢字読み書き_25-0408-0930.txt"),
                  FileOf({"さくら", "1", "2", "読み－書字", "答非表示", "1", "やすむ", "休", "3", "0", "\"\""}));
-  const QByteArray csv = ProgressCsv(library.ProgressOf(U("さくら")));
+  const QByteArray csv = ExportedCsv(library.ProgressOf(U("さくら")));
 
   ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -132,7 +144,15 @@ TEST(ProgressCsv, MatchesTheGoldenFile) {
                          "さくら_書字_休_25-0408-0931.txt,\"\""}));
   QFile golden(QString::fromUtf8(KANJI_SOURCE_DIR) + U("/tests/progress/fixtures/progress_table.csv"));
   ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-  EXPECT_EQ(ProgressCsv(library.ProgressOf(U("さくら"))), golden.readAll());
+  EXPECT_EQ(ExportedCsv(library.ProgressOf(U("さくら"))), golden.readAll());
+}
+
+// A folder that is not there: the export says so and leaves nothing.
+TEST(ProgressCsv, ReportsAFileItCannotWrite) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("gone/table.csv"));
+  EXPECT_FALSE(WriteProgressCsv(path, ChildProgress{}));
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

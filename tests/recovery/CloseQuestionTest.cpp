@@ -42,7 +42,7 @@ const CloseWay kWays[] = {
      [](TForm1& f) {
        bool cancelled = false;
        recovery::SessionEnd end{true, [&] { cancelled = true; }};
-       f.Keeper->EndOfSession(end);
+       KeeperOf(f).EndOfSession(end);
        return cancelled;
      }},
 };
@@ -114,7 +114,7 @@ TEST_P(CloseWay_, AsksNothingWhenEveryKeptSetIsWritten) {
   EXPECT_FALSE(GetParam().close(*form));
   EXPECT_TRUE(tp.dialogs.questions.empty());
   // Nor with no set kept at all.
-  auto fresh = std::make_unique<TForm1>(tp.platform);
+  auto fresh = KeptWindow(tp.platform);
   fresh->show();
   EXPECT_FALSE(GetParam().close(*fresh));
   EXPECT_TRUE(tp.dialogs.questions.empty());
@@ -126,7 +126,7 @@ TEST_F(LessonHome, SessionEndWithoutAChanceToAskLeavesTheRecordForTheNextStart) 
   KeepASet();
   bool cancelled = false;
   recovery::SessionEnd end{false, [&] { cancelled = true; }};
-  form->Keeper->EndOfSession(end);
+  KeeperOf(*form).EndOfSession(end);
   EXPECT_FALSE(cancelled);
   EXPECT_TRUE(tp.dialogs.questions.empty() || tp.dialogs.questions.back() != kCloseQuestion);
   form.reset();  // the session ends the process
@@ -190,7 +190,7 @@ TEST_P(ChildChange, TypedNameAsksWhenTheEditEnds) {
   EXPECT_EQ(Results(), GetParam().sakuraWritten ? QStringList{U("さくら_漢字読み書き_24-0305-1407.txt")} : QStringList{});
   if (GetParam().sakuraWritten)
     EXPECT_TRUE(home.Read(U("結果/") + Results()[0]).startsWith(Ansi("さくら\r\n1\r\n").c_str()));
-  EXPECT_EQ(form->Keeper->Unwritten(), GetParam().unwrittenAfter);
+  EXPECT_EQ(KeeperOf(*form).Unwritten(), GetParam().unwrittenAfter);
   // Ending the edit again (Tab away) asks nothing more.
   QTest::keyClick(form->Edit9, Qt::Key_Tab);
   EXPECT_EQ(tp.dialogs.questions.size(), 1u);

@@ -16,6 +16,16 @@
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The main window as the program makes it, with its keeper of the results.
+inline std::unique_ptr<TForm1> KeptWindow(Platform& platform) {
+  auto form = std::make_unique<TForm1>(platform);
+  form->Keeper = new recovery::ResultsKeeper(*form);
+  return form;
+}
+
+// The keeper of a window made by KeptWindow.
+inline recovery::ResultsKeeper& KeeperOf(TForm1& form) { return *form.findChild<recovery::ResultsKeeper*>(); }
+
 // Japanese is typed through the input method: the text arrives committed.
 inline void TypeThroughInputMethod(QWidget* widget, const QString& text) {
   QInputMethodEvent event;
@@ -28,7 +38,7 @@ class LessonHome : public ::testing::Test {
   LessonHome() {
     home.CopyStartupFiles();
     recovery::ResultsKeeper::SetRecordFolder(home.Path(QString()));
-    form = std::make_unique<TForm1>(tp.platform);
+    form = KeptWindow(tp.platform);
     form->Edit9->setText(U("さくら"));
   }
   ~LessonHome() override {

@@ -25,8 +25,8 @@ class StartUpRecovery : public LessonHome {
     tp.dialogs.questionTitles.clear();
     tp.dialogs.messages.clear();
     tp.dialogs.errors.clear();
-    form = std::make_unique<TForm1>(tp.platform);
-    form->Keeper->OfferRecovery();
+    form = KeptWindow(tp.platform);
+    KeeperOf(*form).OfferRecovery();
   }
   std::vector<AnsiString> ResultsFileLinesOf() const { return ResultsFileLines(*form, Ansi("さくら")); }
 };
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, DamagedRecordAtStart,
 // opened by mistake) is that program's own: the other start leaves it.
 TEST_F(StartUpRecovery, ARecordOfAProgramStillRunningIsLeftAlone) {
   KeepASet();
-  const QString own = form->Keeper->OwnRecordPath();
-  TForm1 second(tp.platform);
+  const QString own = KeeperOf(*form).OwnRecordPath();
+  const auto second = KeptWindow(tp.platform);
   tp.dialogs.questions.clear();
-  second.Keeper->OfferRecovery();
+  KeeperOf(*second).OfferRecovery();
   EXPECT_TRUE(tp.dialogs.questions.empty());
   EXPECT_TRUE(QFileInfo::exists(own));
 }

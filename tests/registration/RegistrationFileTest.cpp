@@ -300,10 +300,8 @@ TEST_P(LoadErrors, EndTheLoadAndKeepWhatWasRead) {
   EXPECT_EQ(form.RegistrationLoaded, 0);
   if (c.count > 0) EXPECT_EQ(ListBox2Items(), std::vector<std::string>{"旧"});
   // A refused count is never stored.
-  if (c.raised == Raised::Capacity) {
+  if (c.raised == Raised::Capacity)
     for (int k = 0; k < kMaxKanji; ++k) EXPECT_LE(form.RegSegCount[k], kMaxSegments) << k;
-    EXPECT_GE(form.SelectedCount, 0);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadErrors, ::testing::ValuesIn(kLoadErrors),

@@ -7,6 +7,7 @@
 #include "registration/core/Editor.h"
 #include "registration/core/RegistrationFile.h"
 #include "support/FakePlatform.h"
+#include "support/ModelTraceLayout.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -91,28 +92,12 @@ TEST_F(ShippedData, EveryCatalogueKanjiHasSegmentsEndingAtItsStrokeCount) {
 TEST_F(ShippedData, EveryModelTraceIsReadableWithinTheModelSquare) {
   for (const AnsiString& kanji : CatalogueKanji()) {
     const std::string shown = FromAnsi(kanji).toStdString();
-    TStringList lines;
-    lines.LoadFromFile(ProgramPath("traces") + FromAnsi(kanji) + QStringLiteral(".txt"));
-    EXPECT_EQ(lines[0], Ansi("画数")) << shown;
-    EXPECT_EQ(lines[2], Ansi("点数")) << shown;
-    const int strokes = StrToInt(lines[1]);
+    SCOPED_TRACE(shown);
+    const auto trace = CheckedModelTrace(ProgramPath("traces") + FromAnsi(kanji) + QStringLiteral(".txt"));
     const int e = DictEntryOf(*form_, kanji);
-    ASSERT_GE(e, 0) << shown;
-    ASSERT_GE(form_->DictSegCount[e], 1) << shown;
-    EXPECT_EQ(strokes, form_->DictSegEnd[e][form_->DictSegCount[e] - 1]) << shown;
-    ASSERT_GE(strokes, 1) << shown;
-    ASSERT_LE(strokes, kMaxStrokes) << shown;
-    int line = 3;
-    for (int s = 0; s < strokes; ++s) {
-      const int points = StrToInt(lines[line++]);
-      ASSERT_GE(points, 2) << shown << " stroke " << s + 1;
-      ASSERT_LE(points, kMaxPoints) << shown << " stroke " << s + 1;
-      for (int j = 0; j < 2 * points; ++j) {
-        const int v = StrToInt(lines[line++]);
-        ASSERT_TRUE(v >= 0 && v <= 3899) << shown << " stroke " << s + 1 << ": " << v;
-      }
-    }
-    EXPECT_EQ(line, lines.Count()) << shown;
+    ASSERT_GE(e, 0);
+    ASSERT_GE(form_->DictSegCount[e], 1);
+    EXPECT_EQ(trace->strokeCount, form_->DictSegEnd[e][form_->DictSegCount[e] - 1]);
   }
 }
 

@@ -6,9 +6,11 @@
 #include "lesson/Registration.h"
 #include "platform/Canvas.h"
 #include "platform/StringList.h"
+#include "progress/PracticeSheets.h"
 #include "progress/ProgressWindow.h"
 #include "records/core/ResultsFile.h"
 #include "registration/core/RegistrationFile.h"
+#include "sheets/SheetPrinting.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
 #include "support/ThreeBars.h"
@@ -35,10 +37,13 @@ class SheetButtonTest : public ::testing::Test {
   SheetButtonTest() {
     for (const char* kanji : {"休", "森", "花"})
       QFile::copy(SourcePath(U("traces/") + U(kanji) + U(".txt")), home.Path(U("traces/") + U(kanji) + U(".txt")));
+    // The progress window prints through the sheets, as the program joins them.
+    progress::SetPracticeSheetPrinter(sheets::PrintPracticeSheets);
     form = std::make_unique<TForm1>(tp.platform);
     tp.dialogs.errors.clear();  // start-up without catalogue and dictionary
     tp.dialogs.messages.clear();
   }
+  ~SheetButtonTest() override { progress::SetPracticeSheetPrinter(nullptr); }
 
   void LoadRegistration(const char* child, const std::vector<Registered>& kanji) {
     FillRegistration(*form, kanji);
@@ -175,7 +180,7 @@ TEST_F(SheetButtonTest, HintsAtTheAidLevelHideLastOneAndTheSameOrderOnTheSameClo
 // on to its end.
 TEST_F(SheetButtonTest, PressedDuringAPacedDrawing) {
   LoadRegistration("さくら", {kKyuu});
-  const auto trace = ThreeBars::From(0);
+  const auto trace = ThreeBars(0);
   QImage image(200, 200, QImage::Format_RGB32);
   TCanvas canvas(&image);
   tp.pacer.onProcessMessages = [&] {
@@ -183,7 +188,7 @@ TEST_F(SheetButtonTest, PressedDuringAPacedDrawing) {
     form->SheetButton->click();
   };
   tp.dialogs.printAnswers.push_back({true, QString()});
-  form->ReplayStrokes(canvas, trace->x, trace->y, 3, trace->pointCount);
+  form->ReplayStrokes(canvas, trace->x, trace->y, trace->strokeCount, trace->pointCount);
   EXPECT_EQ(tp.pacer.processCalls, 3);
   EXPECT_EQ(form->DrawingDepth, 0);
   EXPECT_TRUE(QFile::exists(Offered("さくら")));

@@ -195,7 +195,7 @@ TEST(SheetModel, ReadsAShippedTraceAndRefusesAMissingOne) {
   const std::vector<ModelStroke> kyuu = ReadModelStrokes(SourcePath(U("traces/休.txt")));
   ASSERT_EQ(kyuu.size(), 6u);
   for (const ModelStroke& stroke : kyuu)
-    for (const QPoint& p : stroke) EXPECT_TRUE(p.x() >= 0 && p.x() < 3900 && p.y() >= 0 && p.y() < 3900);
+    for (const QPoint& p : stroke) EXPECT_TRUE(p.x() >= 0 && p.x() < kModelUnits && p.y() >= 0 && p.y() < kModelUnits);
   EXPECT_EQ(ReadModelStrokes(SourcePath(U("traces/議.txt"))).size(), 20u);
   EXPECT_THROW(ReadModelStrokes(SourcePath(U("traces/no-such-kanji.txt"))), EFOpenError);
   EXPECT_THROW(ModelTracePath(SourcePath(U("traces")), U("../休")), EFOpenError);

@@ -3,6 +3,7 @@
 #include "TraceMaker.h"
 #include "platform/Convert.h"
 #include "platform/StringList.h"
+#include "support/ModelTraceLayout.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -112,25 +113,7 @@ TEST(CommittedTraces, EveryTraceIsReadable) {
     ++traces;
     SCOPED_TRACE(name.toStdString());
     EXPECT_EQ(FromAnsi(ToAnsi(kanji)), kanji) << "the program could not name this file";
-    TStringList list;
-    list.LoadFromFile(folder.filePath(name));
-    EXPECT_EQ(list[0], Ansi("画数"));
-    EXPECT_EQ(list[2], Ansi("点数"));
-    const int strokes = StrToInt(list[1]);
-    ASSERT_GE(strokes, 1);
-    ASSERT_LE(strokes, kMostStrokes);
-    int k = 3;
-    for (int s = 0; s < strokes; ++s) {
-      const int points = StrToInt(list[k++]);
-      ASSERT_GE(points, 2) << "stroke " << s + 1;
-      ASSERT_LE(points, kMaxPoints) << "stroke " << s + 1;
-      for (int j = 0; j < 2 * points; ++j, ++k) {
-        const int c = StrToInt(list[k]);
-        ASSERT_GE(c, 0) << "line " << k + 1;
-        ASSERT_LE(c, 3899) << "line " << k + 1;
-      }
-    }
-    EXPECT_EQ(k, list.Count()) << "lines after the last point";
+    EXPECT_LE(CheckedModelTrace(folder.filePath(name))->strokeCount, kMostStrokes);
   }
   EXPECT_EQ(traces, 1026);
 }

@@ -15,12 +15,12 @@ namespace {
 }
 
 PathPoint ToModelPixels(PathPoint p) {
-  constexpr double scale = 260.0 / kViewBox;
+  constexpr double scale = kModelBase / kViewBox;
   return {p.x * scale, p.y * scale};
 }
 
 int ToUnits(double pixels) {
-  return std::clamp(int(std::lround(pixels * 15)), 0, kModelUnits - 1);
+  return std::clamp(int(std::lround(pixels * kModelUnitsPerPixel)), 0, kModelUnits - 1);
 }
 
 }  // namespace

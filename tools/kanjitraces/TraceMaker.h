@@ -5,6 +5,7 @@
 #include "KanjiSvg.h"
 #include "StrokeSampler.h"
 #include "app/core/LessonState.h"
+#include "model/core/ModelScale.h"
 #include "platform/Ansi.h"
 
 #include <QString>
@@ -17,11 +18,10 @@ struct TracePoint {
 };
 using TraceStroke = std::vector<TracePoint>;
 
-// The drawings' 109-unit square maps onto the model square of 3900 units
+// The drawings' 109-unit square maps onto the model square of kModelUnits
 // (0..3899): a uniform scale, so the margin the drawings keep around each
 // kanji stays and the kanji stays centred.
 constexpr double kViewBox = 109.0;
-constexpr int kModelUnits = 3900;
 
 // A stroke's centre line in pixels of the 260-pixel model square. Throws
 // std::runtime_error naming the kanji and stroke when it is not one open

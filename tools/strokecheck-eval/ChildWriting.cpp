@@ -1,5 +1,7 @@
 #include "ChildWriting.h"
 
+#include "strokecheck/core/CheckFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -94,7 +96,7 @@ StrokeMovement StrokeMovement::none() {
 
 std::vector<Polyline> movedStrokes(const std::vector<Polyline>& strokes, const StrokeMovement& m,
                                    Random& random) {
-  const double box = 3900;
+  const double box = kModelFileBoxWidth;
   const double degree = std::numbers::pi / 180;
   std::vector<Polyline> out;
   for (const Polyline& stroke : strokes) {
@@ -183,7 +185,7 @@ std::pair<Polyline, Polyline> cutAt(const Polyline& stroke, double share) {
 
 std::vector<Polyline> childWriting(const std::vector<Polyline>& modelStrokes, double boxWidth,
                                    const Distortion& d, Random& random) {
-  const double unit = boxWidth / 3900.0;
+  const double unit = boxWidth / kModelFileBoxWidth;
   const double scaleX = random.uniform(d.minScale, d.maxScale);
   const double scaleY = random.uniform(d.minScale, d.maxScale);
   const double angle = random.uniform(-d.maxRotationDegrees, d.maxRotationDegrees) * std::numbers::pi / 180;

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   // after the fit, and how far their forms are from the model's.
   std::vector<double> correctDistances, correctForms, correctBends;
   const Distortion distortion;
-  const double unit = 3900.0;
+  const double unit = kModelFileBoxWidth;
 
   for (int index = 0; index < names.size(); index += every) {
     const QString& name = names[index];
