@@ -21,13 +21,6 @@ QByteArray Cp932(const char* utf8) {
   return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-// The text of CP932 bytes saved again as UTF-8 with LF line ends.
-QByteArray AsNotepadUtf8(const QByteArray& cp932) {
-  QString text = FromAnsi(AnsiString(cp932.constData(), size_t(cp932.size())));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text.toUtf8();
-}
-
 bool HasNonAscii(const QByteArray& bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
