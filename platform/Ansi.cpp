@@ -39,9 +39,8 @@ std::optional<AnsiString> Encode(QStringView text) {
   if (!back || *back != text) return std::nullopt;
   return bytes;
 }
-}  // namespace
 
-namespace {
+// 2 for a surrogate pair at i, else 1.
 qsizetype CodePointLength(const QString& text, qsizetype i) {
   return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
