@@ -2,6 +2,7 @@
 // What the fuzz targets share: the input read as the lines of a file, the
 // way every loader gets its text, and a check whose failure is a finding.
 #include "platform/Errors.h"
+#include "platform/FileEncoding.h"
 #include "platform/StringList.h"
 
 #include <QByteArray>
@@ -14,10 +15,24 @@ inline QByteArray FuzzBytes(const uint8_t* data, size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+// A file refused for a character CP932 lacks gives no lines, as a loader
+// then reads none.
 inline TStringList FuzzLines(const QByteArray& bytes) {
   TStringList lines;
-  for (const AnsiString& line : SplitFileText(bytes)) lines.Add(line);
+  try {
+    for (const AnsiString& line : SplitFileText(bytes)) lines.Add(line);
+  } catch (const EUnmappableText&) {
+    lines.Clear();
+  }
   return lines;
+}
+
+// Bytes the program wrote read back as the same lines whenever they read
+// as CP932: every file whose CP932 text is plausible. Text made almost
+// wholly of second-level kanji that happens to be valid UTF-8 reads as
+// UTF-8 instead (platform/FileEncoding.h).
+inline bool ReadsBackAsCp932(const QByteArray& written) {
+  return DetectFileEncoding(written) == FileEncoding::Cp932;
 }
 
 // A property that must hold for every input. Breaking it aborts, so the

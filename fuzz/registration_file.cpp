@@ -1,8 +1,9 @@
 // Registration files: any file either reads or raises one of the program's
-// errors, leaving every count within its array. A registration that reads
-// is written as the program writes it and read again: the second reading
-// gives the same registration. Then it builds a question set of every task
-// type at every aid level, with the model range of each writing question.
+// errors, storing nothing. A registration that reads is written as the
+// program writes it and read again: the second reading gives the same
+// registration (whenever the written file reads as CP932). Then it builds
+// a question set of every task type at every aid level, with the model
+// range of each writing question.
 #include "FuzzInput.h"
 #include "lesson/core/QuestionSet.h"
 #include "model/core/Pacing.h"
@@ -58,14 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     ReadRegistration(first, lines);
   } catch (const EPlatformError&) {
-    FUZZ_CHECK(first.SelectedCount >= 0 && first.SelectedCount <= kMaxKanji);
-    for (int k = 0; k < first.SelectedCount; ++k)
-      FUZZ_CHECK(first.RegSegCount[k] >= 0 && first.RegSegCount[k] <= kMaxSegments);
+    FUZZ_CHECK(first.SelectedCount == 0);
+    for (int k = 0; k < kMaxKanji; ++k) FUZZ_CHECK(first.RegSegCount[k] == 0 && first.RegStrokeTotal[k] == 0);
     return 0;
   }
 
   const std::vector<AnsiString> written = RegistrationLines(first, lines[0]);
-  const TStringList again = FuzzLines(JoinFileText(written));
+  const QByteArray writtenBytes = JoinFileText(written);
+  if (!ReadsBackAsCp932(writtenBytes)) return 0;
+  const TStringList again = FuzzLines(writtenBytes);
   ReadRegistration(second, again);  // any error here is a finding
   FUZZ_CHECK(again[0] == lines[0]);
   FUZZ_CHECK(SameRegistration(first, second));

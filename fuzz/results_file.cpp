@@ -23,8 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  const progress::ResultsFileParse fromLines = progress::ParseResultsFileLines(SplitFileText(bytes));
-  FUZZ_CHECK(fromLines.contents == parse.contents);
+  try {
+    const progress::ResultsFileParse fromLines = progress::ParseResultsFileLines(SplitFileText(bytes));
+    FUZZ_CHECK(fromLines.contents == parse.contents);
+  } catch (const EUnmappableText&) {
+    FUZZ_CHECK(!parse.ok());
+  }
 
   const auto name = progress::ParseResultsFileName(QString::fromUtf8(bytes));
   if (name) FUZZ_CHECK(name->lessonTime.isValid());

@@ -39,7 +39,25 @@ std::optional<AnsiString> Encode(QStringView text) {
   if (!back || *back != text) return std::nullopt;
   return bytes;
 }
+
+// 2 for a surrogate pair at i, else 1.
+qsizetype CodePointLength(const QString& text, qsizetype i) {
+  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
 }  // namespace
+
+MissingCharacter FirstCharacterOutsideCp932(const QString& text) {
+  if (Encode(text)) return {};
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = CodePointLength(text, i);
+    if (text[i].unicode() >= 0x80) {
+      const auto piece = Encode(QStringView(text).mid(i, length));
+      if (!piece || piece->empty()) return {i, length};
+    }
+    i += length;
+  }
+  return {};
+}
 
 AnsiString ToAnsi(const QString& text) {
   if (auto whole = Encode(text)) return *whole;
@@ -47,8 +65,7 @@ AnsiString ToAnsi(const QString& text) {
   // each such character (a surrogate pair included) becomes a single '?'.
   AnsiString out;
   for (qsizetype i = 0; i < text.size();) {
-    const qsizetype length =
-        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const qsizetype length = CodePointLength(text, i);
     if (text[i].unicode() < 0x80) {
       out += char(text[i].unicode());  // ASCII is its own code
     } else if (auto piece = Encode(QStringView(text).mid(i, length)); piece && !piece->empty()) {

@@ -10,6 +10,14 @@ using AnsiString = std::string;
 
 // Unicode -> CP932. A character that CP932 cannot hold becomes '?'.
 AnsiString ToAnsi(const QString& text);
+// Where the text holds a character that CP932 cannot hold (a surrogate
+// pair counts as one): the index of the first, and its length 1 or 2;
+// -1 when CP932 holds every character.
+struct MissingCharacter {
+  qsizetype at = -1;
+  qsizetype length = 0;
+};
+MissingCharacter FirstCharacterOutsideCp932(const QString& text);
 // CP932 -> Unicode. Each invalid character becomes one U+FFFD: a pair
 // with no character, a byte that starts none (80, A0, FD-FF), a lead byte
 // whose next byte cannot follow it (that byte is then read on its own) and

@@ -1,11 +1,11 @@
 #include "platform/StringList.h"
 
 #include "platform/Errors.h"
+#include "platform/FileEncoding.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,7 +26,11 @@ void TStringList::LoadFromFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(path);
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw EFOpenError(path);
-  items_ = SplitFileText(bytes);
+  try {
+    items_ = SplitFileText(bytes);
+  } catch (const EUnmappableText& refused) {
+    throw EUnmappableText(refused, path);
+  }
 }
 
 namespace {
@@ -89,32 +93,8 @@ AnsiString TStringList::CommaText() const { return ToCommaText(items_); }
 
 void TStringList::SetCommaText(const AnsiString& line) { items_ = SplitCommaText(line); }
 
-namespace {
-
-bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> prefix) {
-  if (bytes.size() < qsizetype(prefix.size())) return false;
-  qsizetype i = 0;
-  for (unsigned char c : prefix)
-    if (static_cast<unsigned char>(bytes[i++]) != c) return false;
-  return true;
-}
-
-QByteArray FromUnicode(const QByteArray& bytes, QStringConverter::Encoding encoding, int skip) {
-  QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-  const AnsiString ansi = ToAnsi(decoder.decode(bytes.mid(skip)));
-  return QByteArray(ansi.data(), qsizetype(ansi.size()));
-}
-
-}  // namespace
-
 std::vector<AnsiString> SplitFileText(const QByteArray& raw) {
-  QByteArray bytes = raw;
-  if (StartsWith(raw, {0xEF, 0xBB, 0xBF}))
-    bytes = FromUnicode(raw, QStringConverter::Utf8, 3);
-  else if (StartsWith(raw, {0xFF, 0xFE}))
-    bytes = FromUnicode(raw, QStringConverter::Utf16LE, 2);
-  else if (StartsWith(raw, {0xFE, 0xFF}))
-    bytes = FromUnicode(raw, QStringConverter::Utf16BE, 2);
+  const QByteArray bytes = FileTextAsCp932(raw);
 
   // CR and LF never occur as the second byte of a CP932 character, so the
   // bytes can be split as they stand.

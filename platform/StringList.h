@@ -16,7 +16,9 @@ class TStringList {
   void Clear() { items_.clear(); }
   const std::vector<AnsiString>& Items() const { return items_; }
 
-  // Reads the whole file (EFOpenError when it cannot be read).
+  // Reads the whole file (EFOpenError when it cannot be read; a file in
+  // Unicode holding a character CP932 lacks raises EUnmappableText naming
+  // the file, platform/FileEncoding.h).
   void LoadFromFile(const QString& path);
   // Writes the whole file through a temporary file renamed over the target
   // once every byte is written, flushed and synced, so a failed write (a
@@ -33,7 +35,9 @@ class TStringList {
 };
 
 // File bytes -> lines. A UTF-8 or UTF-16 byte-order mark selects that
-// encoding (converted to CP932); anything else is CP932 as it stands.
+// encoding, and a file that is plainly UTF-8 without one is read as UTF-8
+// (converted to CP932; EUnmappableText for a character CP932 lacks);
+// anything else is CP932 as it stands (platform/FileEncoding.h).
 // Lines end at CR LF, lone LF or lone CR; a final line end adds no line.
 std::vector<AnsiString> SplitFileText(const QByteArray& bytes);
 // Lines -> file bytes: CP932, no byte-order mark, CR LF after every line.

@@ -6,14 +6,25 @@
 #include "platform/TimeStamp.h"
 #include "registration/core/RegistrationFile.h"
 
+namespace {
+
+// "読み未設定の漢字があります", naming the kanji: "…があります：海、右".
+QString UnreadKanjiMessage(const std::vector<AnsiString>& kanji) {
+  QStringList shown;
+  for (const AnsiString& k : kanji) shown << FromAnsi(k);
+  return QStringLiteral("読み未設定の漢字があります：%1\n").arg(shown.join(QStringLiteral("、")));
+}
+
+}  // namespace
+
 void TForm1::Button12Click() {
   const AnsiString name = TextOf(Edit9);
   if (name.empty()) {
     platform().dialogs.ShowMessage(QStringLiteral("対象の名前を指定して下さい\n"));
     return;
   }
-  if (!AllReadingsSet(*this)) {
-    platform().dialogs.ShowMessage(QStringLiteral("読み未設定の漢字があります\n"));
+  if (const std::vector<AnsiString> unread = KanjiWithoutReading(*this); !unread.empty()) {
+    platform().dialogs.ShowMessage(UnreadKanjiMessage(unread));
     return;
   }
   const QString path = RegistrationFilePath(*this, name, TimeStamp(platform().clock.Now()));
@@ -29,12 +40,15 @@ void TForm1::BitBtn9Click() {
   OpenDialog1.FileName = chosen;
   TStringList lines;
   lines.LoadFromFile(OpenDialog1.FileName);
-  if (Keeper && !Keeper->MayChangeChild(lines[0])) return;  // the earlier child's sets first
-  SetText(Edit9, lines[0]);
-  ReadRegistration(*this, lines);
+  // The whole file is read before anything is stored: a damaged file
+  // changes nothing.
+  const RegistrationRead read = ParseRegistration(lines, OpenDialog1.FileName);
+  RefuseEmptyRegistration(read, OpenDialog1.FileName);
+  if (Keeper && !Keeper->MayChangeChild(read.name)) return;  // the earlier child's sets first
+  SetText(Edit9, read.name);
+  StoreRegistration(*this, read);
   ListBox2->clear();
   for (int k = 0; k < SelectedCount; ++k) ListBox2->addItem(FromAnsi(SelectedKanji[k]));
-  if (ListBox2->count() == 0) throw EListError(0);
   {
     // Shown once, by the call below, whose error ends this handler.
     const QSignalBlocker quiet(ListBox2);

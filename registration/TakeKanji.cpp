@@ -3,7 +3,30 @@
 #include "app/TForm1.h"
 #include "registration/core/Editor.h"
 
+namespace {
+
+// Why the typed text is refused, in the teacher's words; empty when it is not.
+QString TypedRefusal(const TypedCheck& check) {
+  switch (check.fault) {
+    case TypedFault::Space:
+      return QStringLiteral("直接入力に空白があります。漢字だけを続けて入力してください");
+    case TypedFault::OutsideCodePage:
+      return QStringLiteral("直接入力の「%1」は、このプログラムでは使えない文字です").arg(check.character);
+    case TypedFault::None:
+      break;
+  }
+  return QString();
+}
+
+}  // namespace
+
 void TForm1::BitBtn1Click() {
+  // Refused before anything changes: such a character would be cut wrongly
+  // or dropped without a word.
+  if (const QString refusal = TypedRefusal(CheckTypedText(Edit1->text())); !refusal.isEmpty()) {
+    platform().dialogs.ShowMessage(refusal);
+    return;
+  }
   ListBox2->clear();
   GradeItems lists[kGrades];
   for (int g = 0; g < kGrades; ++g) {

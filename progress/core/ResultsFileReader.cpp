@@ -3,6 +3,7 @@
 #include "app/core/LessonState.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
+#include "platform/FileEncoding.h"
 #include "platform/StringList.h"
 #include "records/core/ResultsFile.h"
 
@@ -162,7 +163,13 @@ ResultsFileParse ParseResultsFileLines(const std::vector<AnsiString>& lines) {
 }
 
 ResultsFileParse ParseResultsFile(const QByteArray& fileBytes) {
-  return ParseResultsFileLines(SplitFileText(fileBytes));
+  std::vector<AnsiString> lines;
+  try {
+    lines = SplitFileText(fileBytes);
+  } catch (const EUnmappableText& refused) {
+    return {std::nullopt, refused.Message()};
+  }
+  return ParseResultsFileLines(lines);
 }
 
 namespace {

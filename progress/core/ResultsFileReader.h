@@ -54,8 +54,8 @@ struct ResultsFileParse {
 };
 
 // The one entry point from raw bytes: the whole file as it lies on disk
-// (CP932, or UTF-8/UTF-16 with a byte-order mark; any line ends). Any
-// input gives a result; nothing is thrown.
+// (CP932, UTF-8 with or without a byte-order mark, UTF-16 with one; any
+// line ends). Any input gives a result; nothing is thrown.
 ResultsFileParse ParseResultsFile(const QByteArray& fileBytes);
 
 // The same from lines already split (CP932 text).

@@ -11,6 +11,15 @@ int DictEntryOf(const LessonState& state, const AnsiString& kanji) {
   return -1;
 }
 
+TypedCheck CheckTypedText(const QString& typed) {
+  const MissingCharacter missing = FirstCharacterOutsideCp932(typed);
+  const qsizetype end = missing.at >= 0 ? missing.at : typed.size();
+  for (qsizetype i = 0; i < end; ++i)
+    if (typed[i].isSpace()) return {TypedFault::Space, typed.mid(i, 1)};
+  if (missing.at >= 0) return {TypedFault::OutsideCodePage, typed.mid(missing.at, missing.length)};
+  return {};
+}
+
 std::vector<AnsiString> CutTypedKanji(const AnsiString& typed) {
   std::vector<AnsiString> pieces;
   for (size_t i = 0; i + 1 < typed.size(); i += 2) pieces.push_back(typed.substr(i, 2));

@@ -4,11 +4,23 @@
 // and confirming one kanji from the editor's texts.
 #include "app/core/LessonState.h"
 
+#include <QString>
 #include <vector>
 
 // Entry of the segment dictionary whose kanji is exactly `kanji`: the first
 // among the DictCount loaded, or -1 when there is none.
 int DictEntryOf(const LessonState& state, const AnsiString& kanji);
+
+// What keeps the text typed into Edit1 from being cut into kanji, before
+// anything is taken: a space (of any width), or a character that CP932
+// lacks (it would become '?' and drop out of the cut unseen). The first
+// such character, and what it is.
+enum class TypedFault { None, Space, OutsideCodePage };
+struct TypedCheck {
+  TypedFault fault = TypedFault::None;
+  QString character;
+};
+TypedCheck CheckTypedText(const QString& typed);
 
 // Typed text cut two bytes at a time; a trailing odd byte is dropped.
 std::vector<AnsiString> CutTypedKanji(const AnsiString& typed);

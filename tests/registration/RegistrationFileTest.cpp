@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/StringList.h"
+#include "registration/core/RegistrationFile.h"
 
 namespace {
 
@@ -70,7 +71,18 @@ TEST_F(RegistrationFiles, RefusalsWriteNothing) {
   form.Edit9->setText(QStringLiteral("はなこ"));
   form.RegReading[1].clear();
   form.Button12Click();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"対象の名前を指定して下さい\n", "読み未設定の漢字があります\n"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"対象の名前を指定して下さい\n", "読み未設定の漢字があります：川\n"}));
+  EXPECT_TRUE(home.Files(QStringLiteral("data")).isEmpty());
+}
+
+TEST_F(RegistrationFiles, TheMissingReadingsAreNamedOnceEachInRegistrationOrder) {
+  SetKanji(0, "海", "", {}, {}, 9);
+  SetKanji(1, "山", "やま", {3}, {"やま"}, 3);
+  SetKanji(2, "右", "", {}, {}, 5);
+  SetKanji(3, "海", "", {}, {}, 9);
+  form.SelectedCount = 4;
+  form.Button12->click();  // as the teacher presses it
+  EXPECT_EQ(Messages(), std::vector<std::string>{"読み未設定の漢字があります：海、右\n"});
   EXPECT_TRUE(home.Files(QStringLiteral("data")).isEmpty());
 }
 
@@ -236,100 +248,134 @@ TEST_F(RegistrationFiles, CancelledDialogChangesNothing) {
 
 // --- Load errors ---
 
-enum class Raised { List, Convert, Capacity, Open };
+// What a load may change: the registration, the name, the list and the
+// editor's texts, the flag.
+struct Shown {
+  std::vector<std::string> kanji, readings;
+  std::vector<std::vector<int>> ends;
+  std::vector<std::vector<std::string>> words;
+  std::vector<int> strokeTotals;
+  QString name, reading;
+  std::vector<std::string> list;
+  int listRow = -1;
+  int loaded = 0;
+  bool operator==(const Shown&) const = default;
+};
 
 struct LoadErrorCase {
   const char* name;
   std::vector<const char*> lines;
-  Raised raised;
-  const char* messagePart;  // in the error text, or null
-  const char* name9;        // Edit9 afterwards
-  int count;                // SelectedCount afterwards
-  std::vector<std::string> kanjiRead;  // first kanji afterwards
+  const char* message;  // after "登録ファイル data/bad.txt の "
 };
 
 void PrintTo(const LoadErrorCase& c, std::ostream* os) { *os << c.name; }
 
+// Every kind of damage, one case each; the good kanji before the damage
+// are what a load used to keep.
 const LoadErrorCase kLoadErrors[] = {
-    {"empty file", {}, Raised::List, nullptr, "前", 2, {"山", "川"}},
-    {"name only", {"たろう"}, Raised::List, nullptr, "たろう", 2, {"山", "川"}},
-    {"count not a number", {"たろう", "two"}, Raised::Convert, "two", "たろう", 2, {"山", "川"}},
-    {"short file", {"たろう", "2", "一", "いち", "1", "1", "いち", "二", "に"}, Raised::List, nullptr, "たろう", 2, {"一", "二"}},
-    {"segment count not a number", {"たろう", "1", "一", "いち", "1a", "1", "w"}, Raised::Convert, "1a", "たろう", 1, {"一"}},
-    {"fewer ends than segments", {"たろう", "1", "木", "き", "2", "4", "a,b"}, Raised::List, nullptr, "たろう", 1, {"木"}},
-    {"fewer words than segments", {"たろう", "1", "木", "き", "2", "2,4", "a"}, Raised::List, nullptr, "たろう", 1, {"木"}},
-    {"end not a number", {"たろう", "1", "木", "き", "2", "2,x", "a,b"}, Raised::Convert, "x", "たろう", 1, {"木"}},
-    {"count zero", {"たろう", "0"}, Raised::List, nullptr, "たろう", 0, {}},
-    {"more than six kanji", {"たろう", "7"}, Raised::Capacity, "2 行目", "たろう", 2, {"山", "川"}},
-    {"negative kanji count", {"たろう", "-1"}, Raised::Capacity, "2 行目", "たろう", 2, {"山", "川"}},
-    {"more than seven segments", {"たろう", "2", "一", "いち", "1", "1", "w", "鳥", "とり", "8", "1,2,3,4,5,6,7,8", "a,b,c,d,e,f,g,h"},
-     Raised::Capacity, "10 行目", "たろう", 2, {"一", "鳥"}},
-    {"negative segment count", {"たろう", "1", "一", "いち", "-1", "", ""}, Raised::Capacity, "5 行目", "たろう", 1, {"一"}},
+    {"empty file", {}, "1 行目: この行がありません（空のファイルです）。"},
+    {"name only", {"ごみ"}, "2 行目: この行がありません（ファイルが途中で切れています）。"},
+    {"count not a number", {"ごみ", "abc"}, "2 行目: 'abc' は漢字の数ではありません。"},
+    {"count zero", {"ごみ", "0"}, "2 行目: 漢字の数が 0 です。読み込む漢字がありません。"},
+    {"more than six kanji", {"ごみ", "7"}, "2 行目: 漢字の数 7 は 0～6 の範囲外です。"},
+    {"negative kanji count", {"ごみ", "-1"}, "2 行目: 漢字の数 -1 は 0～6 の範囲外です。"},
+    {"short file", {"ごみ", "2", "一", "いち", "1", "1", "いち", "二", "に"},
+     "10 行目: この行がありません（ファイルが途中で切れています）。"},
+    {"segment count not a number", {"ごみ", "1", "一", "いち", "1a", "1", "w"}, "5 行目: '1a' は区分の数ではありません。"},
+    {"more than seven segments",
+     {"ごみ", "2", "一", "いち", "1", "1", "w", "鳥", "とり", "8", "1,2,3,4,5,6,7,8", "a,b,c,d,e,f,g,h"},
+     "10 行目: 区分の数 8 は 0～7 の範囲外です。"},
+    {"negative segment count", {"ごみ", "1", "一", "いち", "-1", "", ""}, "5 行目: 区分の数 -1 は 0～7 の範囲外です。"},
+    {"fewer ends than segments", {"ごみ", "1", "木", "き", "2", "4", "a,b"}, "6 行目: END 画Noが 1 個しかありません（区分の数は 2）。"},
+    {"end not a number", {"ごみ", "1", "木", "き", "2", "2,x", "a,b"}, "6 行目: 2 番目の END 画No 'x' は数ではありません。"},
+    {"fewer words than segments", {"ごみ", "1", "木", "き", "2", "2,4", "a"}, "7 行目: 区分のことばが 1 個しかありません（区分の数は 2）。"},
+    {"second kanji cut short", {"ごみ", "2", "一", "いち", "1", "1", "いち", "二"},
+     "9 行目: この行がありません（ファイルが途中で切れています）。"},
 };
 
-class LoadErrors : public RegistrationFiles, public ::testing::WithParamInterface<LoadErrorCase> {};
+class LoadErrors : public RegistrationFiles, public ::testing::WithParamInterface<LoadErrorCase> {
+ protected:
+  Shown Now() const {
+    Shown shown;
+    for (int k = 0; k < form.SelectedCount; ++k) {
+      shown.kanji.push_back(FromAnsi(form.SelectedKanji[k]).toStdString());
+      shown.readings.push_back(FromAnsi(form.RegReading[k]).toStdString());
+      shown.ends.emplace_back(form.RegSegEnd[k], form.RegSegEnd[k] + form.RegSegCount[k]);
+      shown.words.emplace_back();
+      for (int s = 0; s < form.RegSegCount[k]; ++s)
+        shown.words.back().push_back(FromAnsi(form.RegSegWord[k][s]).toStdString());
+    }
+    shown.strokeTotals.assign(form.RegStrokeTotal, form.RegStrokeTotal + kMaxKanji);
+    shown.name = form.Edit9->text();
+    shown.reading = form.Edit2->text();
+    shown.list = ListBox2Items();
+    shown.listRow = form.ListBox2->currentRow();
+    shown.loaded = form.RegistrationLoaded;
+    return shown;
+  }
+};
 
-TEST_P(LoadErrors, EndTheLoadAndKeepWhatWasRead) {
+TEST_P(LoadErrors, AfterAGoodLoadChangeNothingAndNameTheFileAndTheLine) {
   const LoadErrorCase& c = GetParam();
-  form.Edit9->setText(QStringLiteral("前"));
-  form.ListBox2->clear();
-  form.ListBox2->addItem(QStringLiteral("旧"));
+  // A good load first: はなこ with 山 and 川.
+  form.Button12Click();
+  Load(home.Path(QStringLiteral("data/") + home.Files(QStringLiteral("data"))[0]));
+  ASSERT_EQ(form.RegistrationLoaded, 1);
+  const Shown before = Now();
+
   std::vector<AnsiString> lines;
   for (const char* line : c.lines) lines.push_back(Ansi(line));
   home.WriteLines(QStringLiteral("data/bad.txt"), lines);
+  tp.dialogs.files.push_back(home.Path(QStringLiteral("data/bad.txt")));
+  form.BitBtn9->click();  // through the guard, as the teacher presses it
 
-  QString message;
-  Raised raised = Raised::Open;
-  bool threw = false;
-  try {
-    Load(home.Path(QStringLiteral("data/bad.txt")));
-  } catch (const EListError& e) {
-    threw = true, raised = Raised::List, message = e.Message();
-  } catch (const EConvertError& e) {
-    threw = true, raised = Raised::Convert, message = e.Message();
-  } catch (const ECapacityError& e) {
-    threw = true, raised = Raised::Capacity, message = e.Message();
-  }
-  ASSERT_TRUE(threw);
-  EXPECT_EQ(raised, c.raised);
-  if (c.messagePart) EXPECT_TRUE(message.contains(QString::fromUtf8(c.messagePart))) << message.toStdString();
-  EXPECT_EQ(form.Edit9->text(), QString::fromUtf8(c.name9));
-  EXPECT_EQ(form.SelectedCount, c.count);
-  for (size_t k = 0; k < c.kanjiRead.size(); ++k)
-    EXPECT_EQ(FromAnsi(form.SelectedKanji[k]).toStdString(), c.kanjiRead[k]) << k;
-  EXPECT_EQ(form.RegistrationLoaded, 0);
-  if (c.count > 0) EXPECT_EQ(ListBox2Items(), std::vector<std::string>{"旧"});
-  // A refused count is never stored.
-  if (c.raised == Raised::Capacity)
-    for (int k = 0; k < kMaxKanji; ++k) EXPECT_LE(form.RegSegCount[k], kMaxSegments) << k;
+  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
+  EXPECT_EQ(tp.dialogs.errors[0], QStringLiteral("登録ファイル data/bad.txt の ") + QString::fromUtf8(c.message));
+  EXPECT_EQ(Now(), before);
+  for (int k = 0; k < kMaxKanji; ++k) EXPECT_LE(form.RegSegCount[k], kMaxSegments) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadErrors, ::testing::ValuesIn(kLoadErrors),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-TEST_F(RegistrationFiles, FailedLoadAfterAGoodOneKeepsTheFlagWithAPartlyReplacedRegistration) {
+TEST_F(RegistrationFiles, AFailedFirstLoadLeavesTheRegistrationUnloaded) {
+  home.WriteLines(QStringLiteral("data/bad.txt"), {Ansi("ごみ"), Ansi("2"), Ansi("木")});
+  EXPECT_THROW(Load(home.Path(QStringLiteral("data/bad.txt"))), ERegistrationFileError);
+  EXPECT_EQ(form.RegistrationLoaded, 0);
+  EXPECT_EQ(form.Edit9->text(), QStringLiteral("はなこ"));
+  EXPECT_EQ(Kanji(), (std::vector<std::string>{"山", "川"}));
+  EXPECT_EQ(ListBox2Items(), (std::vector<std::string>{"川", "犬"}));
+}
+
+TEST_F(RegistrationFiles, AFileWithACharacterTheProgramCannotHoldChangesNothing) {
   form.Button12Click();
   Load(home.Path(QStringLiteral("data/") + home.Files(QStringLiteral("data"))[0]));
-  ASSERT_EQ(form.RegistrationLoaded, 1);
-  home.WriteLines(QStringLiteral("data/bad.txt"), {Ansi("たろう"), Ansi("2"), Ansi("木")});
-  EXPECT_THROW(Load(home.Path(QStringLiteral("data/bad.txt"))), EListError);
+  home.Write(QStringLiteral("data/notepad.txt"), QByteArray("ごみ\n1\n花한\nはな\n0\n\n\n"));
+  tp.dialogs.files.push_back(home.Path(QStringLiteral("data/notepad.txt")));
+  form.BitBtn9->click();
+  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
+  EXPECT_EQ(tp.dialogs.errors[0],
+            QStringLiteral("ファイル data/notepad.txt の 3 行目: 「한」はこのプログラムでは使えない文字です（シフトJIS にありません）。"));
+  EXPECT_EQ(form.Edit9->text(), QStringLiteral("はなこ"));
+  EXPECT_EQ(Kanji(), (std::vector<std::string>{"山", "川"}));
   EXPECT_EQ(form.RegistrationLoaded, 1);
-  EXPECT_EQ(form.SelectedKanji[0], Ansi("木"));
-  EXPECT_EQ(form.SelectedKanji[1], Ansi("川"));
-  EXPECT_EQ(ListBox2Items(), (std::vector<std::string>{"山", "川"}));
+}
+
+TEST(RegistrationWithoutAFile, FaultsNameTheLineAlone) {
+  TStringList lines;
+  lines.Add(Ansi("ごみ"));
+  lines.Add("x");
+  try {
+    ParseRegistration(lines, QString());
+    FAIL() << "read";
+  } catch (const ERegistrationFileError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("登録ファイルの 2 行目: 'x' は漢字の数ではありません。"));
+  }
 }
 
 TEST_F(RegistrationFiles, UnreadableFileIsTheOpenError) {
   EXPECT_THROW(Load(home.Path(QStringLiteral("data/none.txt"))), EFOpenError);
   EXPECT_EQ(form.SelectedCount, 2);
-}
-
-TEST_F(RegistrationFiles, ErrorsAreReportedThroughTheButton) {
-  home.WriteLines(QStringLiteral("data/bad.txt"), {Ansi("たろう"), Ansi("9")});
-  tp.dialogs.files.push_back(home.Path(QStringLiteral("data/bad.txt")));
-  form.BitBtn9->click();
-  ASSERT_EQ(tp.dialogs.errors.size(), 1u);
-  EXPECT_TRUE(tp.dialogs.errors[0].contains(QStringLiteral("2 行目")));
 }
 
 }  // namespace

@@ -10,6 +10,17 @@ QString SourcePath(const QString& relative) {
   return QString::fromUtf8(KANJI_SOURCE_DIR) + '/' + relative;
 }
 
+QByteArray SourceBytes(const QString& relative) {
+  QFile file(SourcePath(relative));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray AsNotepadUtf8(const QByteArray& cp932) {
+  QString text = FromAnsi(AnsiString(cp932.constData(), size_t(cp932.size())));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text.toUtf8();
+}
+
 TempHome::TempHome(bool withShippedTraces) {
   QDir root(dir_.path());
   root.mkdir(QStringLiteral("traces"));

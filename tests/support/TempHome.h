@@ -34,3 +34,9 @@ class TempHome {
 
 // The repository's source folder (for fixtures and shipped data).
 QString SourcePath(const QString& relative);
+// The bytes of a file in the source folder.
+QByteArray SourceBytes(const QString& relative);
+
+// CP932 file bytes as another editor saves them again by default (Windows
+// Notepad): UTF-8 without a byte-order mark, LF line ends.
+QByteArray AsNotepadUtf8(const QByteArray& cp932);
