@@ -6,14 +6,20 @@
 # Both hold licenses/ with the licence texts of everything they ship; the
 # zip has a read-me in Japanese as well.
 #
-#   bash tools/windows-package.sh BUILD_DIR QT_DIR
+#   bash tools/windows-package.sh BUILD_DIR QT_DIR [OUT_DIR]
+# OUT_DIR (BUILD_DIR when not given) gets the zip, the MSI and the layout
+# they are made from (stage/). With KANJI_SIGNED_PROGRAMS naming a folder,
+# its files (kanjilesson.exe, kanjicheck.exe, ... as signed by a school, see
+# docs/windows.md) take the place of the same files of the layout, as they
+# are: any change after signing would break the signature.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1")
 qt=$(realpath "$2")
+out=$(realpath -m "${3:-$1}")
 repo=$PWD
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-stage=$build/stage
+stage=$out/stage
 rm -rf "$stage"
 mkdir -p "$stage"
 # Names with kanji (結果, the traces) must pass through zip and wixl intact.
@@ -47,6 +53,16 @@ x86_64-w64-mingw32-strip --strip-unneeded "$programs"/*.exe
 cp "$repo/packaging/windows/qt.conf" "$programs/"
 mkdir -p "$programs/translations"
 cp "$qt/translations/qtbase_ja.qm" "$programs/translations/"
+# Files a school signed replace the built ones, unchanged.
+if [ -n "${KANJI_SIGNED_PROGRAMS:-}" ]; then
+  signed=$(realpath "$KANJI_SIGNED_PROGRAMS")
+  [ -f "$signed/kanjilesson.exe" ] || { echo "no kanjilesson.exe in $signed" >&2; exit 1; }
+  while IFS= read -r -d '' file; do
+    [ -f "$programs/$file" ] || { echo "$file is not one of the files shipped" >&2; exit 1; }
+    cp "$signed/$file" "$programs/$file"
+    echo "signed: $file"
+  done < <(cd "$signed" && find . -type f -printf '%P\0')
+fi
 
 # Texts for Windows' Notepad: CR LF line ends; with "bom", UTF-8 marked by
 # a byte-order mark, so that any Notepad reads the Japanese right.
@@ -88,7 +104,7 @@ windows_text "$stage/$readme" "$stage/$portable/$readme" bom
 cp -r "$repo/traces" "$stage/$portable/traces"
 mkdir -p "$stage/$portable/data" "$stage/$portable/結果"
 cp "$repo"/data/*.txt "$stage/$portable/data/"
-zip_file=$build/$portable.zip
+zip_file=$out/$portable.zip
 rm -f "$zip_file"
 # Names stored as UTF-8 and marked so (general purpose bit 11), which
 # Windows' own unzip reads; folders as entries of their own, so that the
@@ -114,6 +130,6 @@ cp -r "$programs"/. "$installed/bin/"
 cp -r "$repo/traces" "$installed/share/kanjilesson/traces"
 cp "$repo"/data/*.txt "$installed/share/kanjilesson/data/"
 cp -r "$licenses" "$installed/licenses"
-msi_file=$build/kanjilesson-$version-x64.msi
+msi_file=$out/kanjilesson-$version-x64.msi
 bash "$repo/tools/windows/make-msi.sh" "$stage" "$version" "$msi_file"
 echo "made $msi_file"
