@@ -74,7 +74,7 @@ for name, phrases in texts.items():
         failed = True
 index = " ".join(z.read(f"{top}/licenses/README.txt").decode("utf-8").replace("\\", "/").split())
 shipped = [n[len(top) + 1:] for n in names if n.endswith((".exe", ".dll", ".qm"))]
-unnamed = [n for n in shipped if n.removeprefix("plugins/") not in index and n not in index]
+unnamed = [n for n in shipped if n not in index]
 if unnamed:
     print("shipped but not named in licenses/README.txt:", unnamed)
     failed = True
