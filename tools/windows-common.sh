@@ -5,7 +5,8 @@
 # Debian packages of the Windows build, its packages and its tests, on top
 # of tools/packages.sh's own.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 msitools wixl unzip
-                  libz-mingw-w64-dev googletest locales xz-utils dpkg-dev python3 xclip xdotool xvfb xauth imagemagick fonts-wine)
+                  libz-mingw-w64-dev googletest locales xz-utils dpkg-dev python3 xclip xdotool xvfb xauth imagemagick fonts-wine
+                  osslsigncode openssl)
 
 qt_version=6.4.2
 # Everything built or unpacked for Windows is kept here, outside the
