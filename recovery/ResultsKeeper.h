@@ -42,11 +42,13 @@ class ResultsKeeper : public QObject {
   // A results file now holds every set of the results log.
   void Written();
 
-  // Closing the window: asks when sets are unwritten. False keeps the
-  // window open (キャンセル, or a write that failed on はい).
+  // Closing the window: asks when sets are unwritten or a set with scored
+  // questions is under way and not yet kept. False keeps the window open
+  // (キャンセル, or a write that failed on はい).
   bool MayClose();
   // 児名 is about to become `newChild`: asks when sets kept for the
-  // earlier child are unwritten. False keeps the earlier name.
+  // earlier child are unwritten. False keeps the earlier name. Once the
+  // earlier child's sets are written (now or before), they leave the log.
   bool MayChangeChild(const AnsiString& newChild);
   // The desktop session is ending.
   void EndOfSession(SessionEnd& end);
@@ -59,6 +61,9 @@ class ResultsKeeper : public QObject {
   QString OwnRecordPath() const { return ownRecord_; }
 
  private:
+  bool AskOnClosing();
+  bool KeepSetUnderWay();
+  void LeaveWrittenSets();
   void WriteRecord();
   void RemoveOwnRecord();
   void Drop();

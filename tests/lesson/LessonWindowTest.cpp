@@ -174,8 +174,9 @@ TEST_P(SetSize, RefusedWithNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(Sets, SetSize,
                          testing::Values(RefusalCase{"SixKanji_x4_Refused", 6, "4", "20以下", 6},
                                          RefusalCase{"FiveKanji_x4_Builds20", 5, "4", "", 20},
-                                         RefusalCase{"NegativeRepeat_Refused", 2, "-1", "0以上", 2},
-                                         RefusalCase{"RepeatZero_BuildsEmptySet", 2, "0", "", 0}),
+                                         RefusalCase{"NegativeRepeat_Refused", 2, "-1", "1以上", 2},
+                                         // A set of no questions would only keep an empty set.
+                                         RefusalCase{"RepeatZero_Refused", 2, "0", "反復回数は1以上の数にしてください（0）", 2}),
                          CaseName());
 
 struct ScreenCase {
