@@ -1,5 +1,6 @@
 // "書字記録": record files of the handwriting box and the marks they leave.
 #include "RecordsWindow.h"
+#include "records/core/WritingRecord.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -138,3 +139,60 @@ TEST_F(RecordsWindow, RecordsOfOneQuestionByTheMinute) {
 }
 
 }  // namespace
+
+// --- Reading a record's name back --------------------------------------------
+
+struct NameCase {
+  const char* name;
+  const char* fileName;
+  const char* child;  // null: not a record name
+  const char* kanji;
+  const char* stamp;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+const NameCase kNames[] = {
+    {"as the program writes it", "さくら_書字_右_26-1215-0900.txt", "さくら", "右", "26-1215-0900"},
+    {"child with underscores", "ゆう_き_書字_議_26-1215-0900.txt", "ゆう_き", "議", "26-1215-0900"},
+    {"child holding the marker itself", "a_書字_b_書字_右_26-1215-0900.txt", "a_書字_b", "右", "26-1215-0900"},
+    {"empty child", "_書字_池_24-0305-1407.txt", "", "池", "24-0305-1407"},
+    {"kana as the kanji", "たろう_書字_あ_24-0305-1407.txt", "たろう", "あ", "24-0305-1407"},
+    {"ending in capitals", "さくら_書字_右_26-1215-0900.TXT", "さくら", "右", "26-1215-0900"},
+    {"the first minute of a year", "さくら_書字_右_00-0101-0000.txt", "さくら", "右", "00-0101-0000"},
+    // Not a record name: today's check against the question on screen.
+    {"a copy", "さくら_書字_右_26-1215-0900 (1).txt", nullptr, "", ""},
+    {"no stamp", "さくら_書字_右.txt", nullptr, "", ""},
+    {"two characters", "さくら_書字_右左_26-1215-0900.txt", nullptr, "", ""},
+    {"no kanji", "さくら_書字__26-1215-0900.txt", nullptr, "", ""},
+    {"an ASCII character", "さくら_書字_._26-1215-0900.txt", nullptr, "", ""},
+    {"an ideographic space", "さくら_書字_　_26-1215-0900.txt", nullptr, "", ""},
+    {"no month 13", "さくら_書字_右_26-1315-0900.txt", nullptr, "", ""},
+    {"no 24 o'clock", "さくら_書字_右_26-1215-2400.txt", nullptr, "", ""},
+    {"full-width digits", "さくら_書字_右_２６-1215-0900.txt", nullptr, "", ""},
+    {"a results file", "さくら_漢字読み書き_26-1215-0900.txt", nullptr, "", ""},
+    {"another ending", "さくら_書字_右_26-1215-0900.csv", nullptr, "", ""},
+    {"empty", "", nullptr, "", ""},
+};
+
+void ExpectParts(const QString& fileName, const NameCase& expected) {
+  const std::optional<WritingRecordNameParts> parts = ParseWritingRecordName(fileName);
+  ASSERT_EQ(parts.has_value(), expected.child != nullptr);
+  if (!parts) return;
+  EXPECT_EQ(parts->child, U(expected.child));
+  EXPECT_EQ(parts->kanji, U(expected.kanji));
+  EXPECT_EQ(parts->stamp, U(expected.stamp));
+}
+
+class RecordName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(RecordName, GivesTheChildTheKanjiAndTheStamp) { ExpectParts(U(GetParam().fileName), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, RecordName, ::testing::ValuesIn(kNames),
+                         CaseName<::testing::TestParamInfo<NameCase>>);
+
+// What the program writes reads back as it was made.
+TEST(RecordName, ReadsBackWhatTheProgramNames) {
+  ExpectParts(FromAnsi(WritingRecordName(Ansi("み_な"), Ansi("鏡"), "26-1231-2359")),
+              {"made", "", "み_な", "鏡", "26-1231-2359"});
+}
