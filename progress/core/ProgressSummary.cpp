@@ -57,10 +57,13 @@ bool StartsWith(const std::vector<RecordedSet>& sets, const std::vector<Recorded
 // The index of the first set that file `index` adds: past the longest run
 // of sets that an earlier file of the same day already wrote.
 size_t FirstNewSet(const std::vector<LessonFile>& files, size_t index) {
+  // Files are in time order: the same day's files stand together around it.
+  const QDate day = files[index].lessonTime.date();
+  size_t first = index, last = index + 1;
+  while (first > 0 && files[first - 1].lessonTime.date() == day) --first;
+  while (last < files.size() && files[last].lessonTime.date() == day) ++last;
   std::vector<const LessonFile*> sameDay;
-  // Files are in time order: the same day's files stand together.
-  for (const LessonFile& other : files)
-    if (SameDay(other.lessonTime, files[index].lessonTime)) sameDay.push_back(&other);
+  for (size_t f = first; f < last; ++f) sameDay.push_back(&files[f]);
   return RepeatedSets(files[index], sameDay);
 }
 
