@@ -313,6 +313,26 @@ TEST_F(LessonWindow, NoRecordsNothingYesTwiceRecordsTwice) {
   }
 }
 
+// 反復回数 typed as 0 and the task button pressed from the keyboard: no set
+// of no questions, and the teacher is told why; はじめ！ then goes on with
+// the set before.
+TEST_F(LessonWindow, RepeatCountZeroTypedBuildsNoSet) {
+  ShowWindow();
+  Register({kYama, kKawa});
+  Build(form->BitBtn4, "1");
+  form->ComboBox8->setFocus();
+  form->ComboBox8->lineEdit()->selectAll();
+  QTest::keyClicks(form->ComboBox8, QStringLiteral("0"));
+  form->BitBtn5->setFocus();
+  QTest::keyClick(form->BitBtn5, Qt::Key_Space);
+  EXPECT_EQ(tp.dialogs.messages, std::vector<QString>{QStringLiteral("反復回数は1以上の数にしてください（0）")});
+  EXPECT_EQ(form->TaskType, 1);
+  EXPECT_EQ(form->QuestionCount, 2);
+  Start();
+  EXPECT_EQ(form->QuestionIndex, 1);
+  EXPECT_TRUE(tp.dialogs.questions.empty());
+}
+
 TEST_F(LessonWindow, RegistrationWithoutSetRecordsAnEmptySetOfTypeZero) {
   Register({kYama});
   tp.dialogs.answers = {true};
