@@ -108,7 +108,7 @@ std::optional<LoadedRecord> loadedRecordOf(const THandwriteBox& box) {
 }
 
 QString loadedRecordText(const LoadedRecord& record) {
-  return QStringLiteral("読み込んだ書字記録の字「%1」のお手本と比べています").arg(record.kanji);
+  return QStringLiteral("読み込んだ書字記録の字「%1」と比べています").arg(record.kanji);
 }
 
 QString noModelText(const LoadedRecord& record) {

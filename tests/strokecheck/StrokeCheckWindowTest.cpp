@@ -339,7 +339,7 @@ TEST_F(LoadedRecordCheck, IsJudgedAgainstTheKanjiOfItsName) {
     load(QString::fromUtf8(name));
     EXPECT_EQ(window()->check().modelStrokeCount, 5) << name;
     EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"})) << name;
-    EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」のお手本と比べています")) << name;
+    EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています")) << name;
   }
   // The next question: its own model again.
   form.ShowModel(0);
@@ -362,7 +362,7 @@ TEST_F(LoadedRecordCheck, LoadedBeforeTheWindowOpens) {
   load(QStringLiteral("さくら_書字_右_26-1215-0900.txt"));
   tick();
   EXPECT_EQ(window()->check().modelStrokeCount, 5);
-  EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」のお手本と比べています"));
+  EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています"));
 }
 
 TEST_F(LoadedRecordCheck, AKanjiWithoutAModelIsSaidSo) {
