@@ -4,9 +4,11 @@
 #include "handwrite/core/StrokeTrace.h"
 
 void THandwriteBox::LoadStrokes(const QString& fileName) {
+  LoadedFile.clear();
   TStringList lines;
   lines.LoadFromFile(fileName);
   ReadStrokeTrace(lines, fileName, StrokeX, StrokeY, StrokeCount, PointCount, 1);
+  LoadedFile = fileName;
   emit strokesChanged();
 }
 

@@ -110,5 +110,6 @@ void THandwriteBox::ClearStrokes() {
   Bitmap->Canvas.Rectangle(0, 0, Bitmap->Width(), Bitmap->Height());
   PaintBoxPaint();
   StrokeCount = 0;
+  LoadedFile.clear();
   emit strokesChanged();
 }

@@ -39,6 +39,9 @@ class THandwriteBox : public QFrame {
   int StrokeY[kMaxStrokes][kMaxPoints] = {};
   int StrokeCount = 0;
   int PointCount[kMaxStrokes] = {};
+  // The stroke trace file the strokes were last loaded from (LoadStrokes);
+  // empty once the box is cleared, or when they were written in it.
+  QString LoadedFile;
 
   void ClearStrokes();
   // Stroke trace files (handwrite/StrokeFiles.cpp).

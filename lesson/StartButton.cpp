@@ -17,7 +17,9 @@ void EndOfSet(TForm1& form) {
   SetCaption(form.BitBtn2, "END");
   SetCaption(form.BitBtn3, "-");
   IDialogs& dialogs = form.platform().dialogs;
-  if (!dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認"))) return;
+  const bool keep = dialogs.AskYesNo(QStringLiteral("結果を記録しますか？"), QStringLiteral("記録の確認"));
+  form.SetEndAnswered = 1;  // kept or not, the teacher has decided about this set
+  if (!keep) return;
   if (!RecordSet(form, AidCode(CheckedAidLevel(form))))
     dialogs.ShowMessage(FullLogMessage());
   else if (form.Keeper)

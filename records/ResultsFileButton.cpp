@@ -1,5 +1,6 @@
 // "結果の記録": writes every set of the results log to a new dated file in
-// 結果. The log itself is left as it is.
+// 結果. The log itself is left as it is. With no set kept nothing is
+// written.
 #include "app/TForm1.h"
 #include "platform/Folders.h"
 #include "platform/StringList.h"
@@ -17,4 +18,11 @@ void WriteResultsFile(TForm1& form, const AnsiString& child) {
   form.platform().dialogs.ShowMessage(QStringLiteral("結果を記録しました\n"));
 }
 
-void TForm1::Button14Click() { WriteResultsFile(*this, TextOf(Edit9)); }
+void TForm1::Button14Click() {
+  // No set kept: a file would hold only the name and two numbers.
+  if (LogSetCount == 0) {
+    platform().dialogs.ShowMessage(QStringLiteral("記録する結果はありません\n"));
+    return;
+  }
+  WriteResultsFile(*this, TextOf(Edit9));
+}

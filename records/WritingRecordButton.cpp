@@ -12,6 +12,11 @@ void TForm1::Button9Click() {
     platform().dialogs.ShowMessage(QStringLiteral("書字の記録はありません\n"));
     return;
   }
+  // An empty box: a record of no strokes would be listed for replay.
+  if (WriteBox->StrokeCount == 0) {
+    platform().dialogs.ShowMessage(QStringLiteral("書字欄に字が書かれていません\n"));
+    return;
+  }
   const AnsiString stamp = TimeStamp(platform().clock.Now());
   const AnsiString child = TextOf(Edit9);
   const AnsiString kanji = QuestionAid[p];

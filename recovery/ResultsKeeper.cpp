@@ -1,6 +1,8 @@
 #include "recovery/ResultsKeeper.h"
 
 #include "app/TForm1.h"
+#include "lesson/AidLevelButtons.h"
+#include "lesson/core/LessonRun.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Guard.h"
@@ -123,30 +125,65 @@ bool ResultsKeeper::WriteResultsFor(const AnsiString& child) {
   return RunGuarded(form_.platform().dialogs, [&] { WriteResultsFile(form_, child); });
 }
 
-bool ResultsKeeper::ActOnAnswer(IDialogs::Answer answer, const AnsiString& child) {
+bool ResultsKeeper::ActOnAnswer(IDialogs::Answer answer, const AnsiString& child, bool keepSetUnderWay) {
   switch (answer) {
-    case IDialogs::Answer::Yes: return WriteResultsFor(child);
-    case IDialogs::Answer::No: Drop(); return true;
+    case IDialogs::Answer::Yes:
+      // A set under way is kept as far as it went, then everything is
+      // written as 結果の記録 writes it.
+      return (!keepSetUnderWay || KeepSetUnderWay()) && WriteResultsFor(child);
+    case IDialogs::Answer::No:
+      Drop();
+      return true;
     case IDialogs::Answer::Cancel: return false;
   }
   return false;
 }
 
-bool ResultsKeeper::MayClose() {
-  const int unwritten = Unwritten();
-  if (unwritten == 0) return true;
-  return ActOnAnswer(form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle()),
-                     TextOf(form_.Edit9));
+bool ResultsKeeper::KeepSetUnderWay() {
+  if (!RecordSetSoFar(form_, AidCode(CheckedAidLevel(form_)))) {
+    form_.platform().dialogs.ShowMessage(FullLogMessage());
+    return false;
+  }
+  SetKept();
+  return true;
 }
 
+bool ResultsKeeper::AskOnClosing() {
+  const int unwritten = Unwritten();
+  const bool underWay = UnkeptSetUnderWay(form_);
+  if (unwritten == 0 && !underWay) return true;
+  const IDialogs::Answer answer =
+      form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten, underWay), CloseQuestionTitle());
+  if (answer == IDialogs::Answer::No) form_.SetEndAnswered = 1;  // decided about the set under way too
+  return ActOnAnswer(answer, TextOf(form_.Edit9), underWay);
+}
+
+bool ResultsKeeper::MayClose() { return AskOnClosing(); }
+
 bool ResultsKeeper::MayChangeChild(const AnsiString& newChild) {
-  if (asking_ || !sets_.AskBeforeChildChange(form_.LogSetCount, newChild)) return true;
-  asking_ = true;
-  const AnsiString earlier = sets_.KeptFor();
-  const IDialogs::Answer answer = form_.platform().dialogs.AskYesNoCancel(
-      ChildChangeQuestion(FromAnsi(earlier), FromAnsi(newChild), Unwritten()), ChildChangeQuestionTitle());
-  asking_ = false;
-  return ActOnAnswer(answer, earlier);
+  if (asking_) return true;
+  if (sets_.AskBeforeChildChange(form_.LogSetCount, newChild)) {
+    asking_ = true;
+    const AnsiString earlier = sets_.KeptFor();
+    const IDialogs::Answer answer = form_.platform().dialogs.AskYesNoCancel(
+        ChildChangeQuestion(FromAnsi(earlier), FromAnsi(newChild), Unwritten()), ChildChangeQuestionTitle());
+    asking_ = false;
+    if (!ActOnAnswer(answer, earlier)) return false;
+  }
+  if (newChild != sets_.KeptFor()) LeaveWrittenSets();
+  return true;
+}
+
+void ResultsKeeper::LeaveWrittenSets() {
+  const int written = sets_.WrittenCount(form_.LogSetCount);
+  if (written == 0) return;
+  // A results file under the earlier child's name holds them; the next
+  // child's file must not. What stays was never asked about (いいえ to the
+  // question above), so no record keeps it.
+  RemoveLoggedSets(form_, written);
+  sets_.LeftTheLog(written);
+  if (Unwritten() == 0) RemoveOwnRecord();
+  else WriteRecord();
 }
 
 void ResultsKeeper::OnChildEdited() {
@@ -156,12 +193,10 @@ void ResultsKeeper::OnChildEdited() {
 }
 
 void ResultsKeeper::EndOfSession(SessionEnd& end) {
-  const int unwritten = Unwritten();
-  // Without a chance to ask, the record keeps the sets for the next start.
-  if (unwritten == 0 || !end.allowsInteraction) return;
-  if (!ActOnAnswer(form_.platform().dialogs.AskYesNoCancel(CloseQuestion(unwritten), CloseQuestionTitle()),
-                   TextOf(form_.Edit9)))
-    end.cancel();
+  // Without a chance to ask, the record keeps the kept sets for the next
+  // start.
+  if (!end.allowsInteraction) return;
+  if (!AskOnClosing()) end.cancel();
 }
 
 void ResultsKeeper::OfferRecovery() {

@@ -44,11 +44,13 @@ class ResultsKeeper : public QObject, public IResultsKeeper {
   // A results file now holds every set of the results log.
   void Written() override;
 
-  // Closing the window: asks when sets are unwritten. False keeps the
-  // window open (キャンセル, or a write that failed on はい).
+  // Closing the window: asks when sets are unwritten or a set with scored
+  // questions is under way and not yet kept. False keeps the window open
+  // (キャンセル, or a write that failed on はい).
   bool MayClose() override;
   // 児名 is about to become `newChild`: asks when sets kept for the
-  // earlier child are unwritten. False keeps the earlier name.
+  // earlier child are unwritten. False keeps the earlier name. Once the
+  // earlier child's sets are written (now or before), they leave the log.
   bool MayChangeChild(const AnsiString& newChild) override;
   // The desktop session is ending.
   void EndOfSession(SessionEnd& end);
@@ -61,14 +63,18 @@ class ResultsKeeper : public QObject, public IResultsKeeper {
   QString OwnRecordPath() const { return ownRecord_; }
 
  private:
+  bool AskOnClosing();
+  bool KeepSetUnderWay();
+  void LeaveWrittenSets();
   void WriteRecord();
   void RemoveOwnRecord();
   void Drop();
   bool WriteResultsFor(const AnsiString& child);
   // はい writes the results file of `child`, いいえ lets the unwritten sets
   // go; either lets the close or the change go on, unless the write
-  // failed. キャンセル stops it.
-  bool ActOnAnswer(IDialogs::Answer answer, const AnsiString& child);
+  // failed. キャンセル stops it. With `keepSetUnderWay`, はい first keeps
+  // the set under way as far as it went.
+  bool ActOnAnswer(IDialogs::Answer answer, const AnsiString& child, bool keepSetUnderWay = false);
   void RecoverRecord(const QString& path);
   void OnChildEdited();
 

@@ -4,11 +4,14 @@
 #include "handwrite/core/StrokeTrace.h"
 #include "home/core/HomeRule.h"
 #include "platform/Folders.h"
+#include "platform/Errors.h"
 #include "platform/UiFont.h"
+#include "records/core/WritingRecord.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace strokecheck {
 
@@ -67,6 +71,37 @@ Polyline leadingPart(const Polyline& line, double share) {
     out.push_back(line[i]);
   }
   return out;
+}
+
+// A handwriting record loaded with 反応読込 is judged against the kanji its
+// name gives (<child>_書字_<kanji>_<stamp>.txt), whatever question is on
+// screen; its model comes from the traces folder.
+struct LoadedRecord {
+  QString kanji;
+  Writing model;  // no strokes when the kanji has no readable model trace
+};
+
+std::optional<LoadedRecord> loadedRecordOf(const THandwriteBox& box) {
+  if (box.LoadedFile.isEmpty()) return std::nullopt;
+  const std::optional<WritingRecordNameParts> name = ParseWritingRecordName(QFileInfo(box.LoadedFile).fileName());
+  if (!name) return std::nullopt;
+  LoadedRecord record{name->kanji, {{}, kModelFileBoxWidth}};
+  const QString trace = ProgramPath("traces") + name->kanji + QStringLiteral(".txt");
+  if (IsUnsafeNamePiece(ToAnsi(name->kanji)) || !QFileInfo::exists(trace)) return record;
+  try {
+    record.model.strokes = readTraceFile(trace);
+  } catch (const EPlatformError&) {
+    record.model.strokes.clear();  // a damaged model: no check
+  }
+  return record;
+}
+
+QString loadedRecordText(const LoadedRecord& record) {
+  return QStringLiteral("読み込んだ書字記録の字「%1」と比べています").arg(record.kanji);
+}
+
+QString noModelText(const LoadedRecord& record) {
+  return QStringLiteral("「%1」のお手本がないので、チェックできません").arg(record.kanji);
 }
 
 }  // namespace
@@ -198,6 +233,10 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   findingsList_->setFocusPolicy(Qt::NoFocus);
   stage_ = new QLabel(this);
   stage_->setAccessibleName(QStringLiteral("どの判定か"));
+  subject_ = new QLabel(this);
+  subject_->setAccessibleName(QStringLiteral("比べるお手本"));
+  subject_->setWordWrap(true);
+  subject_->hide();
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
   legend_->setText(StrokeCheckView::legendText());
@@ -222,6 +261,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   left->addLayout(pictures, 1);
   left->addWidget(legend_);
   auto* right = new QVBoxLayout;
+  right->addWidget(subject_);
   right->addWidget(stage_);
   right->addWidget(findingsList_, 1);
   right->addWidget(replayButton_);
@@ -268,10 +308,27 @@ StrokeCheckWindow::~StrokeCheckWindow() = default;
 
 void StrokeCheckWindow::refresh(Stage stage) {
   replayTimer_.stop();
+  const std::optional<LoadedRecord> record = form_.WriteBox ? loadedRecordOf(*form_.WriteBox) : std::nullopt;
+  subject_->setVisible(record.has_value());
+  subject_->setText(record ? loadedRecordText(*record) : QString());
   Writing model;
-  model.strokes = strokesOf(TraceStrokes(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount));
-  // The width the model was scaled to, not the box's width now.
-  model.boxWidth = form_.ModelWidth > 0 ? form_.ModelWidth : form_.PB->width();
+  if (record) {
+    model = record->model;
+  } else {
+    model.strokes = strokesOf(TraceStrokes(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount));
+    // The width the model was scaled to, not the box's width now.
+    model.boxWidth = form_.ModelWidth > 0 ? form_.ModelWidth : form_.PB->width();
+  }
+  if (record && model.strokes.empty()) {
+    check_ = StrokeCheck{};
+    modelView_->display({}, {}, check_);
+    writingView_->display({}, {}, check_);
+    findingsList_->clear();
+    findingsList_->addItem(noModelText(*record));
+    stage_->clear();
+    replayButton_->setEnabled(false);
+    return;
+  }
   Writing written;
   bool boxFull = false;
   if (form_.WriteBox) {
@@ -280,7 +337,9 @@ void StrokeCheckWindow::refresh(Stage stage) {
     written.strokes = strokesOf(TraceStrokes(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount));
     written.strokes.erase(written.strokes.begin(),
                           written.strokes.begin() + std::min<size_t>(size_t(firstStroke_), written.strokes.size()));
-    written.boxWidth = box.PaintBox->width();
+    // A record does not keep the width of the box it was written in: it is
+    // fitted by its own extent, as the progress view's check does.
+    written.boxWidth = record ? 0 : box.PaintBox->width();
     boxFull = box.StrokeCount >= kMaxStrokes && written.strokes.size() < model.strokes.size();
   }
   check_ = checkWriting(model, written, boxFull ? Stage::InProgress : stage);
@@ -295,6 +354,8 @@ void StrokeCheckWindow::refresh(Stage stage) {
 }
 
 QString StrokeCheckWindow::stageText() const { return stage_->text(); }
+
+QString StrokeCheckWindow::subjectText() const { return subject_->isHidden() ? QString() : subject_->text(); }
 
 QStringList StrokeCheckWindow::findings() const {
   QStringList lines;

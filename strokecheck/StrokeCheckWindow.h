@@ -7,6 +7,8 @@
 //   お手本           the model, stroke numbers at each start
 //   書いた字         the model in light grey, the child's strokes over it,
 //                    numbered in writing order and coloured by verdict
+//   loaded record    for a record loaded with 反応読込, the kanji of its
+//                    file name, whose model it is checked against
 //   which judgement  the writing so far (at each pen-up, until it has as
 //                    many strokes as the model) or the finished writing
 //                    (then, and at はじめ！, 書字記録 and 反応読込)
@@ -70,6 +72,9 @@ class StrokeCheckWindow : public QWidget {
   QStringList findings() const;
   // Which judgement is shown, as the window says it.
   QString stageText() const;
+  // Which kanji a handwriting record loaded with 反応読込 is checked
+  // against (the one its file name gives); empty for any other writing.
+  QString subjectText() const;
 
   // The replay: one step per timer tick; tests step it themselves.
   void startReplay();
@@ -93,6 +98,7 @@ class StrokeCheckWindow : public QWidget {
   bool holdFinished_ = false;
   StrokeCheck check_;
   QLabel* stage_;
+  QLabel* subject_;  // which kanji a loaded handwriting record is checked against
   StrokeCheckView* modelView_;
   StrokeCheckView* writingView_;
   QListWidget* findingsList_;

@@ -78,6 +78,12 @@ struct LessonState {
   int CorrectCount = 0;
   AnsiString ScoredPrompt[kMaxQuestions];
   AnsiString ScoredAid[kMaxQuestions];
+  // The slots above keep what earlier sets left in them. These tell the
+  // current set's own answers apart: 1 at each position scored since the
+  // set was built, and 1 once its end-of-set question has been answered
+  // (kept or not: the teacher has decided about it).
+  int ScoredInSet[kMaxQuestions] = {};
+  int SetEndAnswered = 0;
 
   // Results log and writing records.
   int LogScore[kMaxLoggedSets][kMaxQuestions] = {};

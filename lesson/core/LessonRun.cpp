@@ -2,6 +2,8 @@
 
 #include "platform/Convert.h"
 
+#include <algorithm>
+
 AnsiString SetProgressText(int count, int shown) {
   return IntToStr(count) + Ansi(" 問中") + IntToStr(shown) + Ansi(" 問");
 }
@@ -46,6 +48,44 @@ bool RecordSet(LessonState& s, int aidCode) {
     }
   }
   s.LogSetCount = row + 1;
+  return true;
+}
+
+void RemoveLoggedSets(LessonState& s, int count) {
+  const int gone = std::clamp(count, 0, s.LogSetCount);
+  for (int row = 0; row + gone < s.LogSetCount; ++row) {
+    const int from = row + gone;
+    s.LogAidLevel[row] = s.LogAidLevel[from];
+    s.LogTaskType[row] = s.LogTaskType[from];
+    s.LogQuestionCount[row] = s.LogQuestionCount[from];
+    for (int p = 0; p < kMaxQuestions; ++p) {
+      s.LogScore[row][p] = s.LogScore[from][p];
+      s.LogPrompt[row][p] = s.LogPrompt[from][p];
+      s.LogAid[row][p] = s.LogAid[from][p];
+      s.LogWritingSaved[row][p] = s.LogWritingSaved[from][p];
+      s.LogWritingFile[row][p] = s.LogWritingFile[from][p];
+    }
+  }
+  s.LogSetCount -= gone;
+}
+
+bool UnkeptSetUnderWay(const LessonState& s) {
+  if (s.SetEndAnswered != 0) return false;
+  for (int p = 0; p < std::min(s.QuestionCount, kMaxQuestions); ++p)
+    if (s.ScoredInSet[p] == 1) return true;
+  return false;
+}
+
+bool RecordSetSoFar(LessonState& s, int aidCode) {
+  if (!RecordSet(s, aidCode)) return false;
+  const int row = s.LogSetCount - 1;
+  for (int p = 0; p < s.QuestionCount; ++p) {
+    if (s.ScoredInSet[p] == 1) continue;
+    s.LogScore[row][p] = 0;
+    s.LogPrompt[row][p].clear();
+    s.LogAid[row][p].clear();
+  }
+  s.SetEndAnswered = 1;
   return true;
 }
 

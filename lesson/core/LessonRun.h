@@ -25,6 +25,22 @@ int AidCode(AidLevel level);
 // holds its 30 sets.
 bool RecordSet(LessonState& state, int aidCode);
 
+// The first `count` sets leave the results log; the later ones move up in
+// their order. A count beyond the log empties it.
+void RemoveLoggedSets(LessonState& state, int count);
+
+// True while the set on screen has answers the results log does not hold:
+// at least one of its questions was scored, and its end-of-set question
+// (keep the set?) has not been answered.
+bool UnkeptSetUnderWay(const LessonState& state);
+
+// Keeps the set under way into the next row of the results log as far as
+// it went: as RecordSet, but a question not scored in this set is kept as
+// never scored (code 0, empty captions) rather than with what an earlier
+// set left in its slot. Its end counts as answered. False, with nothing
+// copied, when the log already holds its 30 sets.
+bool RecordSetSoFar(LessonState& state, int aidCode);
+
 // What the teacher is told when a set ends with the log full: this set is
 // not kept, and writing the results file does not make room, so the results
 // so far should be written out now.

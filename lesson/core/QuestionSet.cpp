@@ -72,8 +72,9 @@ int ModelRangeEnd(const int segmentEnds[], int count, AidLevel level) {
 }
 
 QString SetSizeRefusal(int repeat, int kanjiCount) {
-  if (repeat < 0)
-    return QStringLiteral("反復回数は0以上の数にしてください（%1）").arg(repeat);
+  if (repeat < 1)
+    return QStringLiteral("反復回数は1以上の数にしてください（%1）").arg(repeat);
+  if (kanjiCount < 1) return QStringLiteral("登録された漢字がありません");
   const long long questions = static_cast<long long>(repeat) * std::max(0, kanjiCount);
   if (questions > kMaxQuestions)
     return QStringLiteral("反復回数×漢字の数は%1以下にしてください（%2×%3）")
@@ -147,4 +148,7 @@ void PlaceItems(LessonState& s, int taskType, const SetItems& items) {
   s.QuestionCount = items.Count;
   s.QuestionIndex = 0;
   s.TaskType = taskType;
+  // A new set: none of its questions answered, its end not yet reached.
+  std::fill(std::begin(s.ScoredInSet), std::end(s.ScoredInSet), 0);
+  s.SetEndAnswered = 0;
 }

@@ -31,9 +31,10 @@ AnsiString SegmentAid(const AnsiString words[], int count, AidLevel level);
 // at every level but None.
 int ModelRangeEnd(const int segmentEnds[], int count, AidLevel level);
 
-// Why a set of `repeat` × `kanjiCount` questions cannot be built (a
-// negative repeat count, or more questions than the set holds); empty when
-// it can.
+// Why a set of `repeat` × `kanjiCount` questions cannot be built (a repeat
+// count below 1, no kanji registered, or more questions than the set
+// holds); empty when it can. A set of no questions is not built: it would
+// only keep an empty set into the results.
 QString SetSizeRefusal(int repeat, int kanjiCount);
 
 // The texts of the build items, in build order; they live only while a set
@@ -60,8 +61,9 @@ void DrawPermutation(TRandom& random, int count, int work[]);
 
 // Places the shuffled items (ShuffleWork) at positions 0..Count-1 and
 // starts the set: QuestionOrder, the question texts, for the writing tasks
-// the model ranges, QuestionCount, QuestionIndex 0, TaskType. Positions
-// from Count on keep what they held.
+// the model ranges, QuestionCount, QuestionIndex 0, TaskType; no question
+// of it scored yet (ScoredInSet), its end not asked (SetEndAnswered).
+// Positions from Count on keep what they held.
 void PlaceItems(LessonState& state, int taskType, const SetItems& items);
 
 // Start button and task buttons, while no registration has been loaded.

@@ -57,10 +57,14 @@ bool StartsWith(const std::vector<RecordedSet>& sets, const std::vector<Recorded
 // The index of the first set that file `index` adds: past the longest run
 // of sets that an earlier file of the same day already wrote.
 size_t FirstNewSet(const std::vector<LessonFile>& files, size_t index) {
-  std::vector<const LessonFile*> earlier;
-  // Files are in time order: the same day's files stand just before.
-  for (size_t e = index; e-- > 0 && SameDay(files[e].lessonTime, files[index].lessonTime);) earlier.push_back(&files[e]);
-  return RepeatedSets(files[index], earlier);
+  // Files are in time order: the same day's files stand together around it.
+  const QDate day = files[index].lessonTime.date();
+  size_t first = index, last = index + 1;
+  while (first > 0 && files[first - 1].lessonTime.date() == day) --first;
+  while (last < files.size() && files[last].lessonTime.date() == day) ++last;
+  std::vector<const LessonFile*> sameDay;
+  for (size_t f = first; f < last; ++f) sameDay.push_back(&files[f]);
+  return RepeatedSets(files[index], sameDay);
 }
 
 bool HasMask(const QString& aid) { return aid.contains(QStringLiteral("＊")); }
@@ -113,27 +117,21 @@ QString KanjiAskedBy(int taskType, const QString& prompt, const QString& aid,
 
 }  // namespace
 
-bool CouldOnlyBeTheSameRun(const std::vector<RecordedSet>& sets) {
-  double orders = 1;
-  for (const RecordedSet& set : sets) {
-    std::map<std::pair<AnsiString, AnsiString>, int> alike;
-    int asked = 0;
-    for (const RecordedQuestion& question : set.questions) {
-      if (IsWritingTask(set.taskType) && question.writingSaved && !question.writingFile.empty()) return true;
-      // n! / (a! b! ...): the orders of n questions of which a, b, ... ask the same.
-      orders *= ++asked;
-      orders /= ++alike[{question.prompt, question.aid}];
-    }
-  }
-  return orders >= kOrdersForARepeat;
-}
-
-size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& earlierSameDay) {
+size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& sameDay) {
+  // Whether `other` was written before `file`, by the minute in the names
+  // and, within one minute, by what the two hold.
+  const auto before = [&file](const LessonFile& other) {
+    if (other.lessonTime != file.lessonTime) return other.lessonTime < file.lessonTime;
+    const size_t otherSets = other.contents.sets.size(), sets = file.contents.sets.size();
+    if (otherSets != sets) return otherSets < sets;
+    return other.fileName < file.fileName;
+  };
   size_t repeated = 0;
-  for (const LessonFile* other : earlierSameDay) {
+  for (const LessonFile* other : sameDay) {
+    if (other == &file || (other->fileName == file.fileName && other->lessonTime == file.lessonTime)) continue;
+    if (!SameDay(other->lessonTime, file.lessonTime) || !before(*other)) continue;
     const std::vector<RecordedSet>& sets = other->contents.sets;
-    if (sets.size() > repeated && StartsWith(file.contents.sets, sets) && CouldOnlyBeTheSameRun(sets))
-      repeated = sets.size();
+    if (sets.size() > repeated && StartsWith(file.contents.sets, sets)) repeated = sets.size();
   }
   return repeated;
 }

@@ -18,8 +18,8 @@ struct LessonFile {
   QDateTime lessonTime;  // from the stamp in the file name
   ResultsFileContents contents;
   // Sets at its start that an earlier file of the same day already wrote,
-  // whatever child that file names (ResultsLibrary works it out over all
-  // children's files; SummarizeChild also finds them among its own).
+  // whatever child that file names (RepeatedSets; ResultsLibrary works it
+  // out over all children's files, SummarizeChild also among its own).
   size_t repeatedSets = 0;
 };
 
@@ -76,28 +76,31 @@ struct ChildProgress {
   int answersWithoutKanji = 0;        // scored on the end-of-set screen: "END" / "-"
 };
 
-// Each press of 結果の記録 writes every set kept since the program started,
-// those kept before 児名 changed to another child included, so a file whose
-// first sets repeat all sets of an earlier file of the same day adds only
-// the sets after them, whatever child either file names.
+// Each press of 結果の記録 writes every set of the results log, so a run's
+// later file repeats its earlier file's sets before its own: a lesson
+// written twice, and (in files of program versions that kept a run's log
+// across a change of 児名, as every file before that mend did) a second
+// child's file beginning with the first child's sets. The rule: among the
+// files of one day, a file whose first sets are, set for set, every set of
+// an earlier file repeats that file, and those sets count once, for the
+// earlier file's child. "Earlier" is the file-name minute; of two files of
+// the same minute the one holding fewer sets is the earlier (a run's log
+// only grows until 児名 changes), and of two equal ones the first by name.
 //
-// Two runs of the program can also begin alike by chance: the same
-// questions, in the same shuffled order, scored the same. That is likely
-// for a set of one or two questions and unlikely once its questions can
-// come in several orders (and are scored alike on top), so a repeat counts
-// as the same run's log written again only when the repeated sets'
-// questions could have come in at least kOrdersForARepeat orders (n! /
-// (a! b! ...) for n questions of which a, b, ... ask the same, multiplied
-// over the sets; three kanji asked once each give 6), or when they name a
-// handwriting record, whose name holds the minute it was made. Identical
-// small sets of two runs (one kanji asked once or twice, two kanji once)
-// are then two lessons' answers. The results file holds nothing else that
-// tells runs apart.
-constexpr double kOrdersForARepeat = 6;
-bool CouldOnlyBeTheSameRun(const std::vector<RecordedSet>& sets);
-// The sets at the start of `file` that one of `earlierSameDay` (files of
-// the same day, before it) repeats by the rule above.
-size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& earlierSameDay);
+// Sets are compared whole: task, aid, every caption, score, record mark
+// and record name (which holds the minute the record was made). Two
+// separate lessons of one day are taken for a repeat only when one's whole
+// file equals the other's beginning, set for set; that lesson then counts
+// once. It is the lesser fault: the earlier rule, which took small sets
+// (ones whose order could come out in fewer than 6 ways) for chance, counted
+// every small set of a run written twice twice, and another child's small
+// sets for the second child. The program no longer writes one child's sets
+// into another's file (they leave the log once written at a change of 児名),
+// so for its files the rule only ever meets a run writing its log again.
+//
+// The sets at the start of `file` that one of `sameDay` (other files of the
+// same day; `file` itself, and files after it, are passed over) repeats.
+size_t RepeatedSets(const LessonFile& file, const std::vector<const LessonFile*>& sameDay);
 
 // The answers of one child's files. Files are taken oldest first; the sets
 // that a file repeats from an earlier one (above) are not counted again.

@@ -19,20 +19,12 @@ ChildProgress ResultsLibrary::ProgressOf(const QString& child) const {
   const auto found = filesByChild.find(child);
   if (found == filesByChild.end()) return SummarizeChild(child, {});
   // Every child's files by day: a run that served two children wrote the
-  // first child's sets again into the second child's file.
+  // first child's sets again into the second child's file (RepeatedSets).
   std::map<QDate, std::vector<const LessonFile*>> byDay;
   for (const auto& [name, files] : filesByChild)
     for (const LessonFile& file : files) byDay[file.lessonTime.date()].push_back(&file);
-  const auto before = [](const LessonFile& a, const LessonFile& b) {
-    return a.lessonTime != b.lessonTime ? a.lessonTime < b.lessonTime : a.fileName < b.fileName;
-  };
   std::vector<LessonFile> files = found->second;
-  for (LessonFile& file : files) {
-    std::vector<const LessonFile*> earlier;
-    for (const LessonFile* other : byDay[file.lessonTime.date()])
-      if (before(*other, file)) earlier.push_back(other);
-    file.repeatedSets = RepeatedSets(file, earlier);
-  }
+  for (LessonFile& file : files) file.repeatedSets = RepeatedSets(file, byDay[file.lessonTime.date()]);
   return SummarizeChild(child, std::move(files));
 }
 

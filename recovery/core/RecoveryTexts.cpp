@@ -2,8 +2,10 @@
 
 namespace recovery {
 
-QString CloseQuestion(int unwrittenSets) {
-  return QStringLiteral("記録していない結果があります（%1セット）。結果の記録をしてから終わりますか？").arg(unwrittenSets);
+QString CloseQuestion(int unwrittenSets, bool setUnderWay) {
+  QString sets = QStringLiteral("%1セット").arg(unwrittenSets);
+  if (setUnderWay) sets = unwrittenSets > 0 ? sets + QStringLiteral("と途中のセット") : QStringLiteral("途中のセット");
+  return QStringLiteral("記録していない結果があります（%1）。結果の記録をしてから終わりますか？").arg(sets);
 }
 
 QString CloseQuestionTitle() { return QStringLiteral("終了の確認"); }

@@ -5,8 +5,9 @@
 
 namespace recovery {
 
-// Closing the window with sets no results file holds.
-QString CloseQuestion(int unwrittenSets);
+// Closing the window with sets no results file holds, and perhaps a set
+// under way whose answers are not kept yet.
+QString CloseQuestion(int unwrittenSets, bool setUnderWay = false);
 QString CloseQuestionTitle();
 // 児名 changing while sets of the earlier child are unwritten.
 QString ChildChangeQuestion(const QString& earlierChild, const QString& newChild, int unwrittenSets);

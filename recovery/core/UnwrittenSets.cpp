@@ -16,6 +16,13 @@ void UnwrittenSets::Written(int logSetCount) {
 
 void UnwrittenSets::Dropped(int logSetCount) { dropped_ = std::max(dropped_, logSetCount); }
 
+void UnwrittenSets::LeftTheLog(int count) {
+  written_ = std::max(written_ - count, 0);
+  dropped_ = std::max(dropped_ - count, 0);
+}
+
+int UnwrittenSets::WrittenCount(int logSetCount) const { return std::clamp(written_, 0, logSetCount); }
+
 int UnwrittenSets::Count(int logSetCount) const { return std::max(logSetCount - written_, 0); }
 
 int UnwrittenSets::ToAskAbout(int logSetCount) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Which kept sets of the results log no results file holds yet, and for
-// which child they were kept. The log itself is never emptied while the
-// program runs (every press of 結果の記録 writes all of it), so what is
-// unwritten is always its tail: the sets after the last write.
+// which child they were kept. Every press of 結果の記録 writes all of the
+// log, so what is unwritten is always its tail: the sets after the last
+// write. The written sets leave the log when 児名 changes to another child
+// (so that her results file never holds them).
 #include "platform/Ansi.h"
 
 #include <QDateTime>
@@ -19,6 +20,11 @@ class UnwrittenSets {
   // nor a change of 児名 asks about them again. A set kept later asks anew.
   void Dropped(int logSetCount);
 
+  // The first `count` sets of the log left it (they were written).
+  void LeftTheLog(int count);
+
+  // Sets at the start of the log that a results file holds.
+  int WrittenCount(int logSetCount) const;
   // Sets kept since the last write (dropped ones included: they are still
   // unwritten, though no question asks about them).
   int Count(int logSetCount) const;

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,93 @@ TEST(RecordSet, FullLogTakesNothing) {
   EXPECT_EQ(s->LogSetCount, kMaxLoggedSets);
   EXPECT_EQ(s->LogTaskType[kMaxLoggedSets - 1], 0);
   EXPECT_EQ(s->LogAidLevel[kMaxLoggedSets - 1], 0);
+}
+
+// The first sets leave the log whole (marks and record names too); the
+// rest move up in their order.
+TEST(RemoveLoggedSets, MovesTheLaterSetsUp) {
+  auto s = ScoredSet(5);
+  for (int set = 0; set < 3; ++set) {
+    s->QuestionScore[0] = set + 1;
+    s->WritingFile[1] = "file of set " + std::to_string(set);
+    ASSERT_TRUE(RecordSet(*s, set % 3));
+  }
+  s->TaskType = 2;
+  s->QuestionCount = 1;
+  ASSERT_TRUE(RecordSet(*s, 0));  // a fourth set, of another task and size
+  RemoveLoggedSets(*s, 2);
+  ASSERT_EQ(s->LogSetCount, 2);
+  EXPECT_EQ(s->LogScore[0][0], 3);
+  EXPECT_EQ(s->LogAidLevel[0], 2);
+  EXPECT_EQ(s->LogWritingFile[0][1], "file of set 2");
+  EXPECT_EQ(s->LogWritingSaved[0][1], 1);
+  EXPECT_EQ(s->LogTaskType[1], 2);
+  EXPECT_EQ(s->LogQuestionCount[1], 1);
+  EXPECT_EQ(s->LogAidLevel[1], 0);
+
+  RemoveLoggedSets(*s, 0);
+  RemoveLoggedSets(*s, -1);
+  EXPECT_EQ(s->LogSetCount, 2);
+  RemoveLoggedSets(*s, 5);
+  EXPECT_EQ(s->LogSetCount, 0);
+}
+
+// A set under way: scored in it, its end not answered.
+struct UnderWayCase {
+  const char* name;
+  int count;
+  std::vector<int> scoredInSet;  // positions
+  int endAnswered;
+  bool underWay;
+};
+void PrintTo(const UnderWayCase& c, std::ostream* os) { *os << c.name; }
+
+class UnderWay : public testing::TestWithParam<UnderWayCase> {};
+
+TEST_P(UnderWay, OnlyWithAnAnswerAndNoDecision) {
+  auto s = std::make_unique<LessonState>();
+  s->QuestionCount = GetParam().count;
+  for (int p : GetParam().scoredInSet) s->ScoredInSet[p] = 1;
+  s->SetEndAnswered = GetParam().endAnswered;
+  EXPECT_EQ(UnkeptSetUnderWay(*s), GetParam().underWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnderWay,
+                         testing::Values(UnderWayCase{"NothingScored", 3, {}, 0, false},
+                                         UnderWayCase{"OneScored", 3, {1}, 0, true},
+                                         UnderWayCase{"LastScored", 3, {2}, 0, true},
+                                         UnderWayCase{"EndAnswered", 3, {0, 1, 2}, 1, false},
+                                         // A mark beyond the set is no answer of it.
+                                         UnderWayCase{"MarkBeyondTheSet", 2, {2}, 0, false},
+                                         UnderWayCase{"NoSet", 0, {0}, 0, false}),
+                         CaseName());
+
+// Kept as far as it went: what the set did not score is kept unscored, not
+// with the earlier set's values its slots hold.
+TEST(RecordSetSoFar, KeepsOnlyWhatTheSetScored) {
+  auto s = ScoredSet(4);
+  s->ScoredInSet[1] = 1;
+  ASSERT_TRUE(RecordSetSoFar(*s, 2));
+  EXPECT_EQ(s->LogSetCount, 1);
+  EXPECT_EQ(s->LogQuestionCount[0], 3);
+  EXPECT_EQ(s->LogAidLevel[0], 2);
+  EXPECT_EQ(s->LogScore[0][1], 2);
+  EXPECT_EQ(s->LogPrompt[0][1], "prompt1");
+  EXPECT_EQ(s->LogAid[0][1], "aid1");
+  for (int p : {0, 2}) {
+    EXPECT_EQ(s->LogScore[0][p], 0) << p;
+    EXPECT_EQ(s->LogPrompt[0][p], "") << p;
+    EXPECT_EQ(s->LogAid[0][p], "") << p;
+  }
+  EXPECT_EQ(s->SetEndAnswered, 1);
+  EXPECT_FALSE(UnkeptSetUnderWay(*s));
+
+  auto full = ScoredSet(1);
+  full->ScoredInSet[0] = 1;
+  full->LogSetCount = kMaxLoggedSets;
+  EXPECT_FALSE(RecordSetSoFar(*full, 0));
+  EXPECT_EQ(full->LogSetCount, kMaxLoggedSets);
+  EXPECT_EQ(full->SetEndAnswered, 0);
 }
 
 }  // namespace

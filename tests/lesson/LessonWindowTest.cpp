@@ -175,8 +175,9 @@ TEST_P(SetSize, RefusedWithNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(Sets, SetSize,
                          testing::Values(RefusalCase{"SixKanji_x4_Refused", 6, "4", "20以下", 6},
                                          RefusalCase{"FiveKanji_x4_Builds20", 5, "4", "", 20},
-                                         RefusalCase{"NegativeRepeat_Refused", 2, "-1", "0以上", 2},
-                                         RefusalCase{"RepeatZero_BuildsEmptySet", 2, "0", "", 0}),
+                                         RefusalCase{"NegativeRepeat_Refused", 2, "-1", "1以上", 2},
+                                         // A set of no questions would only keep an empty set.
+                                         RefusalCase{"RepeatZero_Refused", 2, "0", "反復回数は1以上の数にしてください（0）", 2}),
                          CaseName());
 
 struct ScreenCase {
@@ -311,6 +312,26 @@ TEST_F(LessonWindow, NoRecordsNothingYesTwiceRecordsTwice) {
     EXPECT_EQ(form->LogScore[row][1], 3);
     EXPECT_EQ(form->LogPrompt[row][1], form->QuestionPrompt[1]);
   }
+}
+
+// 反復回数 typed as 0 and the task button pressed from the keyboard: no set
+// of no questions, and the teacher is told why; はじめ！ then goes on with
+// the set before.
+TEST_F(LessonWindow, RepeatCountZeroTypedBuildsNoSet) {
+  ShowWindow();
+  Register({kYama, kKawa});
+  Build(form->BitBtn4, "1");
+  form->ComboBox8->setFocus();
+  form->ComboBox8->lineEdit()->selectAll();
+  QTest::keyClicks(form->ComboBox8, QStringLiteral("0"));
+  form->BitBtn5->setFocus();
+  QTest::keyClick(form->BitBtn5, Qt::Key_Space);
+  EXPECT_EQ(tp.dialogs.messages, std::vector<QString>{QStringLiteral("反復回数は1以上の数にしてください（0）")});
+  EXPECT_EQ(form->TaskType, 1);
+  EXPECT_EQ(form->QuestionCount, 2);
+  Start();
+  EXPECT_EQ(form->QuestionIndex, 1);
+  EXPECT_TRUE(tp.dialogs.questions.empty());
 }
 
 TEST_F(LessonWindow, RegistrationWithoutSetRecordsAnEmptySetOfTypeZero) {

@@ -247,7 +247,7 @@ TEST_F(LongLesson, ThirtySetsOfTwentyQuestionsEndInTheResultsFileTheTeacherSaw) 
     ASSERT_EQ(form->QuestionCount, kQuestions);
 
     bool saved[kQuestions] = {};
-    int correctPresses = 0;
+    int correctQuestions = 0;  // questions of the set that stand at 正答
     std::map<const Kanji*, int> asked;
     for (int q = 0; q < kQuestions; ++q) {
       form->BitBtn10->click();
@@ -259,13 +259,12 @@ TEST_F(LongLesson, ThirtySetsOfTwentyQuestionsEndInTheResultsFileTheTeacherSaw) 
       EXPECT_EQ(form->BitBtn3->text(), AidOf(task, *k, level)) << "question " << q;
 
       switch (ScoreFor(set, q)) {
-        case Score::Correct: form->BitBtn11->click(); ++correctPresses; break;
+        case Score::Correct: form->BitBtn11->click(); ++correctQuestions; break;
         case Score::Wrong: form->BitBtn13->click(); break;
         case Score::NoResponse: form->BitBtn12->click(); break;
         case Score::Unscored: break;
         case Score::CorrectThenWrong:
-          form->BitBtn11->click();
-          ++correctPresses;
+          form->BitBtn11->click();  // changed to WA: no longer counts
           form->BitBtn13->click();
           break;
       }
@@ -287,7 +286,8 @@ TEST_F(LongLesson, ThirtySetsOfTwentyQuestionsEndInTheResultsFileTheTeacherSaw) 
         recordStrokes[heldFile[q]] = strokes;
       }
     }
-    EXPECT_EQ(form->CorrectCount, correctPresses);
+    EXPECT_EQ(form->CorrectCount, correctQuestions);
+    EXPECT_EQ(form->Label17->text(), QString::number(correctQuestions) + U(" 問正答"));
     for (const auto& [k, times] : asked) EXPECT_EQ(times, kRepeat) << k->kanji;
     EXPECT_EQ(asked.size(), kRegistration.size());
 

@@ -161,19 +161,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SetSizeTest,
                          testing::Values(SizeCase{"Five_x4_Is20", 4, 5, false},
                                          SizeCase{"Six_x4_Is24", 4, 6, true},
                                          SizeCase{"Repeat21_OneKanji", 21, 1, true},
-                                         SizeCase{"RepeatZero", 0, 6, false},
-                                         SizeCase{"NoKanji_HugeRepeat", INT_MAX, 0, false},
+                                         // A set of no questions is not built.
+                                         SizeCase{"RepeatZero", 0, 6, true},
+                                         SizeCase{"RepeatOne_OneKanji", 1, 1, false},
+                                         SizeCase{"NoKanji_HugeRepeat", INT_MAX, 0, true},
+                                         SizeCase{"NoKanji_RepeatOne", 1, 0, true},
                                          SizeCase{"HugeRepeat_NoOverflow", INT_MAX, 6, true},
                                          SizeCase{"NegativeRepeat", -1, 2, true},
                                          SizeCase{"NegativeRepeat_NoKanji", -3, 0, true}),
                          CaseName());
 
-TEST(SetSize, NegativeAndTooManyHaveTheirOwnMessages) {
-  const QString tooMany = SetSizeRefusal(4, 6);
-  const QString negative = SetSizeRefusal(-1, 2);
-  EXPECT_TRUE(tooMany.contains(QStringLiteral("反復回数×漢字の数は20以下"))) << tooMany.toStdString();
-  EXPECT_TRUE(negative.contains(QStringLiteral("0以上"))) << negative.toStdString();
-  EXPECT_NE(tooMany, negative);
+TEST(SetSize, EachRefusalSaysWhatIsWrong) {
+  EXPECT_EQ(SetSizeRefusal(4, 6), QStringLiteral("反復回数×漢字の数は20以下にしてください（4×6）"));
+  EXPECT_EQ(SetSizeRefusal(-1, 2), QStringLiteral("反復回数は1以上の数にしてください（-1）"));
+  EXPECT_EQ(SetSizeRefusal(0, 2), QStringLiteral("反復回数は1以上の数にしてください（0）"));
+  EXPECT_EQ(SetSizeRefusal(2, 0), QStringLiteral("登録された漢字がありません"));
 }
 
 // --- Building, shuffling and placing ---------------------------------------

@@ -79,9 +79,9 @@ TEST(ProgressSummary, TalliesPerKanjiAndTaskType) {
   EXPECT_EQ(p.answers[5].recordFile, QString());
 }
 
-// A later press of 結果の記録 in the same run writes the earlier sets again;
-// two runs can also begin alike by chance. What the files tell apart, and
-// how each case counts.
+// A later press of 結果の記録 in the same run writes the earlier sets again.
+// A file whose first sets are, set for set, all of an earlier file's of the
+// same day counts only what follows them, however small the sets.
 struct RepeatCase {
   const char* name;
   std::vector<LessonFile> files;
@@ -91,11 +91,18 @@ struct RepeatCase {
 
 void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
-// Four questions of four kanji: 24 orders, no chance repeat.
+// Four questions of four kanji.
 const RecordedSet kFourKanji = Set(1, {{"休", "やすむ", 1}, {"森", "もり", 2}, {"花", "はな", 1}, {"雨", "あめ", 1}});
 // Two questions of one kanji: one order only.
 const RecordedSet kOneKanjiTwice = Set(1, {{"休", "やすむ", 1}, {"休", "やすむ", 1}});
+// Two kanji asked once: two orders.
+const RecordedSet kTwoKanji = Set(1, {{"休", "やすむ", 1}, {"森", "もり", 1}});
 const RecordedSet kLater = Set(1, {{"休", "やすむ", 2}});
+
+LessonFile Named(LessonFile file, const char* name) {
+  file.fileName = U(name);
+  return file;
+}
 
 const RepeatCase kRepeats[] = {
     {"SameRunWrittenTwice", {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-08T10:20", {kFourKanji, kLater})}, 2, 2},
@@ -103,22 +110,35 @@ const RepeatCase kRepeats[] = {
      {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-08T10:20", {kFourKanji, kLater}),
       File("2025-04-08T10:40", {kFourKanji, kLater})},
      2, 2},
-    // Two runs whose first set of one kanji asked twice went alike: both count.
-    {"TwoRunsWithAlikeSmallSets",
-     {File("2025-04-08T10:00", {kOneKanjiTwice}), File("2025-04-08T15:00", {kOneKanjiTwice, kLater})}, 5, 2},
-    {"TwoRunsWithTheSameOneQuestion",
-     {File("2025-04-08T10:00", {kLater}), File("2025-04-08T15:00", {kLater})}, 2, 2},
-    // A handwriting record's name holds its minute: only the same run has it.
+    // Small sets are no exception: a set of one kanji asked twice, or of
+    // two kanji asked once, written twice counts once.
+    {"SmallSetWrittenTwice",
+     {File("2025-04-08T10:00", {kOneKanjiTwice}), File("2025-04-08T15:00", {kOneKanjiTwice, kLater})}, 3, 2},
+    {"TwoKanjiAskedOnceWrittenTwice",
+     {File("2025-04-08T10:00", {kTwoKanji}), File("2025-04-08T10:05", {kTwoKanji, kLater})}, 2, 2},
+    {"OneQuestionWrittenTwice", {File("2025-04-08T10:00", {kLater}), File("2025-04-08T15:00", {kLater})}, 1, 1},
     {"SmallWritingSetWithARecord",
      {File("2025-04-08T10:00", {Set(5, {{"やすむ", "休", 1, 1, "さくら_書字_休_25-0408-0958.txt"}})}),
       File("2025-04-08T10:20", {Set(5, {{"やすむ", "休", 1, 1, "さくら_書字_休_25-0408-0958.txt"}}), kLater})},
      2, 2},
+    // Within one minute the file holding more sets is the later one, whatever
+    // the names say.
+    {"SameMinuteTheLongerFileIsTheLater",
+     {Named(File("2025-04-08T10:00", {kTwoKanji, kLater}), "あ_漢字読み書き_25-0408-1000.txt"),
+      Named(File("2025-04-08T10:00", {kTwoKanji}), "ん_漢字読み書き_25-0408-1000.txt")},
+     2, 2},
+    // Not a repeat: another beginning, another day, or an earlier file that
+    // is more than the later one's beginning.
+    {"DifferentScoresCountBoth",
+     {File("2025-04-08T10:00", {kTwoKanji}), File("2025-04-08T15:00", {Set(1, {{"休", "やすむ", 2}, {"森", "もり", 1}})})}, 2, 2},
     {"AnotherDayBeginningAlike", {File("2025-04-08T10:00", {kFourKanji}), File("2025-04-09T10:00", {kFourKanji, kLater})}, 3, 2},
+    {"EarlierFileLongerThanTheLatersBeginning",
+     {File("2025-04-08T10:00", {kTwoKanji, kFourKanji}), File("2025-04-08T15:00", {kTwoKanji, kLater})}, 4, 2},
 };
 
 class RepeatedSets_ : public ::testing::TestWithParam<RepeatCase> {};
 
-TEST_P(RepeatedSets_, CountOnceOnlyWhenTheyCanOnlyBeTheSameRun) {
+TEST_P(RepeatedSets_, CountOnce) {
   const ChildProgress p = SummarizeChild(U("さくら"), GetParam().files);
   EXPECT_EQ(Kanji(p, "休").overall.tries, GetParam().triesOf休);
   EXPECT_EQ(p.lessons.size(), GetParam().lessons);
@@ -126,22 +146,6 @@ TEST_P(RepeatedSets_, CountOnceOnlyWhenTheyCanOnlyBeTheSameRun) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RepeatedSets_, ::testing::ValuesIn(kRepeats),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ProgressSummary, OrdersOfAnsweredQuestionsTellASameRunRepeat) {
-  EXPECT_FALSE(CouldOnlyBeTheSameRun({kOneKanjiTwice}));  // 1 order
-  EXPECT_FALSE(CouldOnlyBeTheSameRun({Set(1, {{"休", "やすむ", 1}, {"森", "もり", 1}})}));  // 2
-  EXPECT_TRUE(CouldOnlyBeTheSameRun({Set(1, {{"休", "やすむ", 1}, {"森", "もり", 1}, {"花", "はな", 1}})}));  // 6
-  EXPECT_TRUE(CouldOnlyBeTheSameRun({kFourKanji}));  // 24
-  // Two sets of two kanji: 2 × 2.
-  const RecordedSet twoKanji = Set(1, {{"休", "", 1}, {"森", "", 1}});
-  EXPECT_FALSE(CouldOnlyBeTheSameRun({twoKanji, twoKanji}));
-  // Three kanji twice each: 6! / (2! 2! 2!) = 90.
-  EXPECT_TRUE(CouldOnlyBeTheSameRun({Set(1, {{"休", "", 1}, {"森", "", 1}, {"花", "", 1},
-                                             {"休", "", 1}, {"森", "", 1}, {"花", "", 1}})}));
-  // Orders multiply over the sets: 2 × 3.
-  const RecordedSet oneThenTwo = Set(1, {{"休", "", 1}, {"休", "", 1}, {"森", "", 1}});
-  EXPECT_TRUE(CouldOnlyBeTheSameRun({twoKanji, oneThenTwo}));
-}
 
 TEST(ProgressSummary, UnscoredAndEndScreenAnswers) {
   const ChildProgress p = SummarizeChild(U("さくら"), {

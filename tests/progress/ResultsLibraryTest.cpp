@@ -21,6 +21,14 @@ QByteArray FileOf(std::initializer_list<const char*> utf8Lines) {
   return JoinFileText(lines);
 }
 
+// A results file of `child` holding `sets`, each given by its lines.
+QByteArray FileOfSets(const char* child, const char* lastBuilt, const std::vector<std::vector<const char*>>& sets) {
+  std::vector<AnsiString> lines{Ansi(child), std::to_string(sets.size()), lastBuilt};
+  for (const auto& set : sets)
+    for (const char* line : set) lines.push_back(Ansi(line));
+  return JoinFileText(lines);
+}
+
 QByteArray OneSet(const char* child, const char* kanji, const char* reading, const char* scores) {
   return FileOf({child, "1", "2", "漢字－読み", "答表示", "2", kanji, reading, scores});
 }
@@ -70,16 +78,13 @@ TEST(ResultsLibrary, ChildIsTheNameOnTheFirstLine) {
 // of 結果の記録 writes every set kept since start-up). His table holds only
 // his own answers; hers is as her file says.
 TEST(ResultsLibrary, ARunThatServedTwoChildrenCountsEachSetForItsOwnChild) {
-  const char* const sakuraSet[] = {"漢字－読み", "答表示", "4", "休,森,花,雨", "やすむ,もり,はな,あめ", "1,2,1,1"};
-  const char* const taroSet[] = {"漢字－読み", "答表示", "2", "山,川", "やま,かわ", "1,3"};
-  std::vector<AnsiString> sakura{Ansi("さくら"), "1", "4"};
-  for (const char* line : sakuraSet) sakura.push_back(Ansi(line));
-  std::vector<AnsiString> taro{Ansi("たろう"), "2", "2"};
-  for (const char* line : sakuraSet) taro.push_back(Ansi(line));
-  for (const char* line : taroSet) taro.push_back(Ansi(line));
+  const std::vector<const char*> sakuraSet{"漢字－読み", "答表示", "4", "休,森,花,雨", "やすむ,もり,はな,あめ", "1,2,1,1"};
+  const std::vector<const char*> taroSet{"漢字－読み", "答表示", "2", "山,川", "やま,かわ", "1,3"};
+  const QByteArray sakura = FileOfSets("さくら", "4", {sakuraSet});
+  const QByteArray taro = FileOfSets("たろう", "2", {sakuraSet, taroSet});
   ResultsLibrary library;
-  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), JoinFileText(sakura));
-  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1010.txt"), JoinFileText(taro));
+  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), sakura);
+  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1010.txt"), taro);
 
   const ChildProgress taroProgress = library.ProgressOf(U("たろう"));
   ASSERT_EQ(taroProgress.kanji.size(), 2u);
@@ -92,18 +97,30 @@ TEST(ResultsLibrary, ARunThatServedTwoChildrenCountsEachSetForItsOwnChild) {
 
   // The same files on different days are two lessons of his.
   ResultsLibrary apart;
-  AddResultsFile(apart, U("さくら_漢字読み書き_25-0401-0930.txt"), JoinFileText(sakura));
-  AddResultsFile(apart, U("たろう_漢字読み書き_25-0402-1010.txt"), JoinFileText(taro));
+  AddResultsFile(apart, U("さくら_漢字読み書き_25-0401-0930.txt"), sakura);
+  AddResultsFile(apart, U("たろう_漢字読み書き_25-0402-1010.txt"), taro);
   EXPECT_EQ(apart.ProgressOf(U("たろう")).answers.size(), 6u);
 }
 
-// Two runs on one day whose one-question sets went alike: another child's
-// identical small set is not taken for his own repeated.
-TEST(ResultsLibrary, AlikeSmallSetsOfTwoChildrenBothCount) {
-  ResultsLibrary library;
-  AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), OneSet("さくら", "休,休", "やすむ,やすむ", "1,1"));
-  AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1400.txt"), OneSet("たろう", "休,休", "やすむ,やすむ", "1,1"));
-  EXPECT_EQ(library.ProgressOf(U("たろう")).answers.size(), 2u);
+// A run of the program before the mend served さくら with a small set (two
+// kanji asked once), wrote it, then たろう: his file repeats her set, and
+// more than once when 結果の記録 was pressed again. However small her set,
+// it is hers alone; within one minute the longer file is the later.
+TEST(ResultsLibrary, ASmallSetRepeatedInTheNextChildsFileIsHersAlone) {
+  const std::vector<const char*> sakuraSet{"漢字－読み", "答表示", "2", "休,森", "やすむ,もり", "1,1"};
+  const std::vector<const char*> taroSet{"漢字－読み", "答表示", "1", "山", "やま", "2"};
+  const QByteArray sakura = FileOfSets("さくら", "2", {sakuraSet});
+  const QByteArray taro = FileOfSets("たろう", "1", {sakuraSet, taroSet});
+  for (const char* taroFile : {"たろう_漢字読み書き_25-0401-1010.txt", "あおい_漢字読み書き_25-0401-0930.txt"}) {
+    ResultsLibrary library;
+    AddResultsFile(library, U("さくら_漢字読み書き_25-0401-0930.txt"), sakura);
+    AddResultsFile(library, U(taroFile), taro);  // his, whatever the name says
+    AddResultsFile(library, U("たろう_漢字読み書き_25-0401-1020.txt"), taro);
+    const ChildProgress taroProgress = library.ProgressOf(U("たろう"));
+    ASSERT_EQ(taroProgress.answers.size(), 1u) << taroFile;
+    EXPECT_EQ(taroProgress.answers[0].kanji, U("山"));
+    EXPECT_EQ(library.ProgressOf(U("さくら")).answers.size(), 2u);
+  }
 }
 
 // The CSV opens in Japanese spreadsheet programs: UTF-8 marked by its BOM,

@@ -41,6 +41,8 @@ TEST_P(RefusedNamePiece, ReportsTheCreateErrorAndWritesNothing) {
   form.Edit9->setText(U(c.child));
   ASSERT_EQ(form.Edit9->text(), U(c.child));
   form.WritingFile[0] = Ansi("earlier.txt");
+  WriteOneStroke(*form.WriteBox);
+  form.LogSetCount = 1;  // a set to write
 
   if (c.resultsFile)
     form.Button14->click();
@@ -68,6 +70,7 @@ class MissingResultsFolder : public RecordsWindow {
     form.QuestionAid[1] = Ansi("池");
     form.Edit9->setText(U("たろう"));
     form.WritingFile[1] = Ansi("earlier.txt");
+    WriteOneStroke(*form.WriteBox);
   }
 };
 
@@ -105,6 +108,7 @@ TEST_F(RecordsWindow, FailedRecordLeavesTheEarlierFileIntact) {
   const QString record = U("結果/") + child + U("_書字_池_24-0305-1407.txt");
   home.Write(record, "earlier record\r\n");
   ASSERT_EQ(home.Read(record), QByteArray("earlier record\r\n"));
+  WriteOneStroke(*form.WriteBox);
 
   form.Button9->click();
 

@@ -34,6 +34,18 @@ class RecordsWindow : public ::testing::Test {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// One stroke from (10, 20) to (13, 24) in the box.
+inline void WriteOneStroke(THandwriteBox& box) {
+  box.StrokeCount = 1;
+  box.PointCount[0] = 2;
+  box.StrokeX[0][0] = 10;
+  box.StrokeY[0][0] = 20;
+  box.StrokeX[0][1] = 13;
+  box.StrokeY[0][1] = 24;
+}
+// Its record: "画数", 1, "点数", 2, then the points, in CP932 with CR LF.
+inline const QByteArray kOneStrokeRecord("\x89\xe6\x90\x94\r\n1\r\n\x93\x5f\x90\x94\r\n2\r\n10\r\n20\r\n13\r\n24\r\n");
+
 // Test names from case names: anything but letters and digits becomes '_'.
 template <class Info>
 std::string CaseName(const Info& info) {

@@ -6,6 +6,7 @@
 #include "platform/StringList.h"
 
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,31 +92,44 @@ TEST_F(RecordsWindow, ResultsFileOfTheExampleLog) {
   EXPECT_EQ(form.LogSetCount, 4);
 }
 
-TEST_F(RecordsWindow, EmptyLogWritesThreeLines) {
-  form.Edit9->setText(U("たろう"));
-  form.QuestionCount = 3;
+// With no set kept there is nothing to write: no file, nameless or named,
+// and no confirmation, only a word that nothing was written.
+TEST_F(RecordsWindow, NoSetKeptWritesNothingAndSaysSo) {
+  for (const char* child : {"たろう", ""}) {
+    form.Edit9->setText(U(child));
+    form.QuestionCount = 3;
+    tp.dialogs.messages.clear();
 
-  form.Button14->click();
+    QTest::mouseClick(form.Button14, Qt::LeftButton);
 
-  EXPECT_EQ(home.Read(kStampedName), QByteArray("\x82\xbd\x82\xeb\x82\xa4\r\n0\r\n3\r\n"));
-  EXPECT_EQ(Messages(), std::vector<QString>{U("結果を記録しました\n")});
+    EXPECT_TRUE(home.Files(U("結果")).isEmpty()) << child;
+    EXPECT_EQ(Messages(), std::vector<QString>{U("記録する結果はありません\n")}) << child;
+    EXPECT_TRUE(Errors().empty());
+  }
 }
 
 TEST_F(RecordsWindow, EmptyChildNameStartsTheFileName) {
+  // A set kept before any set was built: task type 0, no questions.
+  form.LogSetCount = 1;
   form.Button14->click();
 
-  EXPECT_EQ(home.Read(U("結果/_漢字読み書き_24-0305-1407.txt")), QByteArray("\r\n0\r\n0\r\n"));
+  EXPECT_EQ(home.Read(U("結果/_漢字読み書き_24-0305-1407.txt")),
+            QByteArray("\r\n1\r\n0\r\n") + JoinFileText({Ansi("課題なし"), Ansi("答表示"), "0", "", "", ""}));
+  EXPECT_EQ(Messages(), std::vector<QString>{U("結果を記録しました\n")});
 }
 
 // A press in the same minute replaces the file; a later minute makes a new
 // one holding every set recorded since start-up.
 TEST_F(RecordsWindow, ResultsFilesByTheMinute) {
   form.Edit9->setText(U("たろう"));
+  form.LogSetCount = 1;  // a set of task type 0 at first
   form.Button14->click();
+  const QByteArray first = home.Read(kStampedName);
   example::FillLog(form);
   tp.clock.now = tp.clock.now.addSecs(25);  // 14:07:55
   form.Button14->click();
   EXPECT_EQ(home.Files(U("結果")).size(), 1);
+  EXPECT_NE(first, ExampleFixture());
   EXPECT_EQ(home.Read(kStampedName), ExampleFixture());
 
   tp.clock.now = tp.clock.now.addSecs(10);  // 14:08:05

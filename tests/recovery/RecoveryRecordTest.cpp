@@ -131,8 +131,34 @@ TEST(UnwrittenSets, CountsTheSetsKeptSinceTheLastWrite) {
   EXPECT_EQ(sets.ToAskAbout(4), 2);
 }
 
+// さくら's two written sets leave the log at a change of 児名: her third,
+// given up with いいえ, moves to the front and stays unasked.
+TEST(UnwrittenSets, WrittenSetsLeavingTheLog) {
+  UnwrittenSets sets;
+  const QDateTime t(QDate(2024, 3, 5), QTime(9, 0));
+  sets.Kept(Ansi("さくら"), t);
+  sets.Kept(Ansi("さくら"), t);
+  sets.Written(2);
+  sets.Kept(Ansi("さくら"), t);
+  sets.Dropped(3);
+  EXPECT_EQ(sets.WrittenCount(3), 2);
+  sets.LeftTheLog(2);
+  EXPECT_EQ(sets.WrittenCount(1), 0);
+  EXPECT_EQ(sets.Count(1), 1);
+  EXPECT_EQ(sets.ToAskAbout(1), 0);
+  // たろう's set next is asked about alone, with the one given up.
+  sets.Kept(Ansi("たろう"), t);
+  EXPECT_EQ(sets.ToAskAbout(2), 2);
+  sets.Written(2);
+  sets.LeftTheLog(sets.WrittenCount(2));
+  EXPECT_EQ(sets.Count(0), 0);
+  EXPECT_EQ(sets.WrittenCount(0), 0);
+}
+
 TEST(RecoveryTexts, SayWhatIsUnwrittenAndForWhom) {
   EXPECT_EQ(CloseQuestion(3), U("記録していない結果があります（3セット）。結果の記録をしてから終わりますか？"));
+  EXPECT_EQ(CloseQuestion(2, true), U("記録していない結果があります（2セットと途中のセット）。結果の記録をしてから終わりますか？"));
+  EXPECT_EQ(CloseQuestion(0, true), U("記録していない結果があります（途中のセット）。結果の記録をしてから終わりますか？"));
   EXPECT_EQ(RecoveryQuestion(QDateTime(QDate(2024, 3, 5), QTime(9, 7)), U("さくら"), 2),
             U("前回（2024/03/05 9:07、さくら）の記録していない結果があります（2セット）。結果ファイルに書き出しますか？"));
   EXPECT_EQ(RecoveryQuestion(QDateTime(QDate(2024, 3, 5), QTime(9, 7)), QString(), 1),

@@ -306,3 +306,71 @@ TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
   // The drawing's end readies the box for the answer.
   EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
 }
+
+// --- A handwriting record loaded with 反応読込 ------------------------------------
+
+// 右's record loaded while the question on screen is 十: it is judged against
+// 右, the kanji of its file name, and the window says so. The record here is
+// 右's model trace itself, so the check of it against 右 finds nothing.
+class LoadedRecordCheck : public StrokeCheckWindowTest {
+ protected:
+  void SetUp() override {
+    StrokeCheckWindowTest::SetUp();
+    QFile model(SourcePath(QStringLiteral("traces/右.txt")));
+    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+    rightTrace = model.readAll();
+    home.Write(QStringLiteral("traces/右.txt"), rightTrace);
+    tp.dialogs.errors.clear();  // start-up without a catalogue
+  }
+  // Writes `name` in 結果 with 右's strokes and loads it with 反応読込.
+  void load(const QString& name) {
+    home.Write(QStringLiteral("結果/") + name, rightTrace);
+    tp.dialogs.files.push_back(home.Path(QStringLiteral("結果/") + name));
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    ASSERT_TRUE(tp.dialogs.errors.empty()) << tp.dialogs.errors[0].toStdString();
+  }
+  QByteArray rightTrace;
+};
+
+TEST_F(LoadedRecordCheck, IsJudgedAgainstTheKanjiOfItsName) {
+  tick();
+  for (const char* name : {"さくら_書字_右_26-1215-0900.txt", "ゆう_き_書字_右_26-1215-0900.txt",
+                           "_書字_右_26-1215-0900.txt", "さくら_書字_右_26-1215-0900.TXT"}) {
+    load(QString::fromUtf8(name));
+    EXPECT_EQ(window()->check().modelStrokeCount, 5) << name;
+    EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"})) << name;
+    EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています")) << name;
+  }
+  // The next question: its own model again.
+  form.ShowModel(0);
+  EXPECT_EQ(window()->check().modelStrokeCount, 2);
+  EXPECT_EQ(window()->subjectText(), QString());
+}
+
+TEST_F(LoadedRecordCheck, AnyOtherNameIsJudgedAgainstTheQuestionOnScreen) {
+  tick();
+  for (const char* name : {"右のコピー.txt", "さくら_書字_右.txt", "さくら_書字_右_26-1315-0900.txt",
+                           "さくら_書字_右左_26-1215-0900.txt"}) {
+    load(QString::fromUtf8(name));
+    EXPECT_EQ(window()->check().modelStrokeCount, 2) << name;  // 十 on screen
+    EXPECT_NE(window()->findings(), lines({"書き順・向き・画数：よし"})) << name;
+    EXPECT_EQ(window()->subjectText(), QString()) << name;
+  }
+}
+
+TEST_F(LoadedRecordCheck, LoadedBeforeTheWindowOpens) {
+  load(QStringLiteral("さくら_書字_右_26-1215-0900.txt"));
+  tick();
+  EXPECT_EQ(window()->check().modelStrokeCount, 5);
+  EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています"));
+}
+
+TEST_F(LoadedRecordCheck, AKanjiWithoutAModelIsSaidSo) {
+  tick();
+  load(QStringLiteral("さくら_書字_森_26-1215-0900.txt"));  // no 森.txt in this home's traces
+  EXPECT_EQ(window()->findings(), lines({"「森」のお手本がないので、チェックできません"}));
+  EXPECT_EQ(window()->stageText(), QString());
+  home.Write(QStringLiteral("traces/森.txt"), "not a trace\r\n");
+  load(QStringLiteral("さくら_書字_森_26-1215-0901.txt"));
+  EXPECT_EQ(window()->findings(), lines({"「森」のお手本がないので、チェックできません"}));
+}
