@@ -1,6 +1,7 @@
 // Start-up, the handedness layout and the window-level switches.
 #include "app/TForm1.h"
 
+#include "app/AddedControls.h"
 #include "app/core/HelpMemo.h"
 #include "recovery/ResultsKeeper.h"
 
@@ -15,6 +16,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // window opens all the same.
   Guarded([this] { FormCreate(); });
   NameForAccessibility();
+  PlaceAddedControls(*this);
   Keeper = new recovery::ResultsKeeper(*this);
 }
 
@@ -90,6 +92,7 @@ void TForm1::FormResize() {
   }
   PN->hide();
   WriteBox->hide();
+  PlaceAddedControls(*this);  // the controls beyond the design follow the squares
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

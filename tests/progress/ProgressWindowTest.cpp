@@ -537,26 +537,13 @@ TEST_F(ProgressWindowTest, TheWindowShowsWhatTheCsvWrites) {
   }
 }
 
-// The main window's button opens the window for the child in 児名, and
-// sits where no designed control is.
+// The main window's button opens the window for the child in 児名 (where
+// it stands: tests/app/AddedControlsTest.cpp).
 TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox) {
   TForm1 form{tp.platform};
   tp.dialogs.errors.clear();
   form.Edit9->setText(U("さくら"));
   EXPECT_EQ(form.ProgressButton->text(), U("成績の推移"));
-  EXPECT_EQ(form.ProgressButton->geometry(), QRect(136, 434, 89, 25));
-  for (const QSize size : {QSize(1225, 554), QSize(1366, 768)}) {
-    form.resize(size);  // FormResize places the model panel and the box
-    const QRect room = form.rect().adjusted(0, 0, 0, -30);  // less a title bar
-    EXPECT_TRUE(room.contains(form.ProgressButton->geometry()));
-    for (QObject* child : form.children()) {
-      auto* widget = qobject_cast<QWidget*>(child);
-      if (!widget || widget == form.ProgressButton || widget->isWindow()) continue;
-      EXPECT_FALSE(widget->geometry().intersects(form.ProgressButton->geometry()))
-          << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y();
-    }
-  }
-
   form.ProgressButton->click();
 
   ProgressWindow* window = form.findChild<ProgressWindow*>();

@@ -1,0 +1,18 @@
+#include "app/core/AddedControlsPlace.h"
+
+#include <algorithm>
+
+namespace app {
+
+std::vector<QRect> AddedControlsRow(const QRect& squares, int leftLimit, const std::vector<QSize>& sizes) {
+  std::vector<QRect> places;
+  int left = std::max(squares.left(), leftLimit);
+  const int top = squares.bottom() + 1 + kAddedControlsGap;
+  for (const QSize& size : sizes) {
+    places.emplace_back(QPoint(left, top), size);
+    left += size.width() + kAddedControlsGap;
+  }
+  return places;
+}
+
+}  // namespace app
