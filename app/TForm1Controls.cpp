@@ -173,12 +173,13 @@ void TForm1::CreateControls() {
   PB = new TPaintBox(PN);
 
   BitBtn2 = new TBitBtn(QStringLiteral("-"), this);
-  BitBtn2->setFont(PixelFont(29, true));
+  // What the child reads: the textbook typeface, at the design's size.
+  BitBtn2->setFont(TextbookPixelFont(29, true));
   SetFontColor(BitBtn2, clNavy);
   BitBtn2->setGeometry(360, 70, 550, 70);
   BitBtn2->hide();
   BitBtn3 = new TBitBtn(QStringLiteral("-"), this);
-  BitBtn3->setFont(PixelFont(29));
+  BitBtn3->setFont(TextbookPixelFont(29));
   SetFontColor(BitBtn3, clBlack);
   BitBtn3->setGeometry(360, 220, 550, 70);
   BitBtn3->hide();

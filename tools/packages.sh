@@ -4,7 +4,7 @@
 # as arguments are needed too (tools/fuzz.sh adds the clang it builds with).
 set -euo pipefail
 packages=(cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev zlib1g-dev fonts-noto-cjk xvfb xauth imagemagick
+          libbenchmark-dev zlib1g-dev fonts-noto-cjk fonts-klee xvfb xauth imagemagick
           dpkg-dev lintian desktop-file-utils appstream qt6-translations-l10n xdotool
           poppler-utils "$@")
 missing=()
