@@ -71,6 +71,11 @@ class StrokeCheckWindow : public QWidget {
   // Which judgement is shown, as the window says it.
   QString stageText() const;
 
+  // Before it is shown: the place the teacher last gave it, or the first
+  // place (strokecheck/core/WindowPlace.h).
+  void PlaceBeforeShowing();
+  static constexpr QSize kWantedSize{900, 420};
+
   // The replay: one step per timer tick; tests step it themselves.
   void startReplay();
   bool replaying() const { return replayTimer_.isActive(); }
