@@ -18,8 +18,9 @@ constexpr int kAddedControlsGap = 8;
 
 // The places of controls of `sizes`, left to right, under `squares` (the
 // bounding box of the model panel and the handwriting box), starting no
-// further left than `leftLimit`. Each control's top is the row's top;
-// controls keep their sizes.
+// further left than `leftLimit`, centred on the row's middle (the row as
+// high as its highest control, its top kAddedControlsGap below the
+// squares); controls keep their sizes.
 std::vector<QRect> AddedControlsRow(const QRect& squares, int leftLimit, const std::vector<QSize>& sizes);
 
 }  // namespace app

@@ -31,7 +31,10 @@ TEST(AddedControlsRow, StandsUnderTheSquaresFromTheirLeftOrTheLimit) {
     EXPECT_EQ(row[0].left(), c.firstLeft);
     for (size_t i = 0; i < row.size(); ++i) {
       EXPECT_EQ(row[i].size(), sizes[i]);
-      EXPECT_EQ(row[i].top(), c.squares.bottom() + 1 + app::kAddedControlsGap);
+      // The row is 28 high (the highest control), its controls centred on it
+      // to the pixel.
+      const int rowTop = c.squares.bottom() + 1 + app::kAddedControlsGap;
+      EXPECT_NEAR(2 * row[i].top() + row[i].height(), 2 * rowTop + 28, 1);
       if (i > 0) EXPECT_EQ(row[i].left(), row[i - 1].right() + 1 + app::kAddedControlsGap);
     }
   }
