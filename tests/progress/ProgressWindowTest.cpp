@@ -471,8 +471,12 @@ TEST_F(ProgressWindowTest, TheExportDialogOpensInAFolderItAccepts) {
   ASSERT_EQ(asked.size(), 2);
   for (const QString& path : asked) {
     const QString folder = QFileInfo(path).absolutePath();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << path.toStdString();
+    EXPECT_FALSE(progress::IsInResultsFolder(folder, home.Path(U("結果")))) << path.toStdString();
+#ifndef Q_OS_WIN
+    // (Windows takes the home from the user's profile, not from HOME.)
     EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), QFileInfo(fakeHome.path()).canonicalFilePath()) << path.toStdString();
-    EXPECT_FALSE(progress::IsInResultsFolder(folder, home.Path(U("結果"))));
+#endif
   }
 }
 
@@ -493,9 +497,12 @@ TEST(ExportFolder, IsTheFirstExistingWritableFolderOutsideTheResults) {
       {{missing, results}, QString()},
   };
   for (const Case& c : cases) EXPECT_EQ(progress::ExportFolder(c.candidates, results), c.chosen) << c.candidates.join(u'|').toStdString();
-  // A link into 結果 is 結果.
+#ifndef Q_OS_WIN
+  // A link into 結果 is 結果. (On Windows QFile::link makes a shortcut file,
+  // which is no folder.)
   QFile::link(results, root.filePath(U("link")));
   EXPECT_TRUE(progress::IsInResultsFolder(root.filePath(U("link")), results));
+#endif
 }
 
 // A results file written while the window is open (the lesson beside it)
