@@ -1,6 +1,7 @@
 // Start-up, the handedness layout and the window-level switches.
 #include "app/TForm1.h"
 
+#include "app/AddedControls.h"
 #include "app/core/HelpMemo.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
   // window opens all the same.
   Guarded([this] { FormCreate(); });
   NameForAccessibility();
+  PlaceAddedControls(*this);
 }
 
 void TForm1::FormCreate() {
@@ -88,6 +90,7 @@ void TForm1::FormResize() {
   }
   PN->hide();
   WriteBox->hide();
+  PlaceAddedControls(*this);  // the controls beyond the design follow the squares
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -173,12 +173,13 @@ void TForm1::CreateControls() {
   PB = new TPaintBox(PN);
 
   BitBtn2 = new TBitBtn(QStringLiteral("-"), this);
-  BitBtn2->setFont(PixelFont(29, true));
+  // What the child reads: the textbook typeface, at the design's size.
+  BitBtn2->setFont(TextbookPixelFont(29, true));
   SetFontColor(BitBtn2, clNavy);
   BitBtn2->setGeometry(360, 70, 550, 70);
   BitBtn2->hide();
   BitBtn3 = new TBitBtn(QStringLiteral("-"), this);
-  BitBtn3->setFont(PixelFont(29));
+  BitBtn3->setFont(TextbookPixelFont(29));
   SetFontColor(BitBtn3, clBlack);
   BitBtn3->setGeometry(360, 220, 550, 70);
   BitBtn3->hide();
@@ -188,13 +189,15 @@ void TForm1::CreateControls() {
   Panel4->hide();
   Button3 = Button(Panel4, "反応再生", 4, 4, 113, 45);
   Button6 = Button(Panel4, "反応読込", 3, 55, 113, 45);
-  StrokeCheckBox = Place(new TCheckBox(QStringLiteral("書字チェック"), this), 1100, 301, 105, 17);
-  SheetButton = Button(this, "練習プリント", 1100, 330, 105, 28, 13);
+  // The controls beyond the design keep their sizes; their places follow
+  // the squares (app/AddedControls.h).
+  StrokeCheckBox = Place(new TCheckBox(QStringLiteral("書字チェック"), this), 0, 0, 105, 17);
+  SheetButton = Button(this, "練習プリント", 0, 0, 105, 28, 13);
 
   Label21 = Label(this, "課題セットごとに記録", 136, 461);
   SetFontColor(Label21, clBlue);
   Button14 = Button(this, "結果の記録", 136, 480, 89, 33, 13);
-  ProgressButton = Button(this, "成績の推移", 136, 434, 89, 25, 13);
+  ProgressButton = Button(this, "成績の推移", 0, 0, 89, 25, 13);
 
   Panel3 = Panel(this, 1, 483, 129, 147);
   Label20 = Label(Panel3, "結果の記録", 8, 3);

@@ -18,3 +18,19 @@ inline QString LinuxJapaneseFont() { return QStringLiteral("Noto Sans CJK JP"); 
 // case, as font names are); the first of `preferred` when none is, so that
 // the system's own substitution picks a face.
 QString ChooseFont(const QStringList& preferred, const QStringList& installed);
+
+// The textbook typeface (教科書体), in which what the child reads is shown:
+// the forms of the school textbooks, whose bends, dots and sweeps differ
+// from a Gothic face's.
+enum class FontSystem { Windows, Debian, Other };
+// Windows 10 and 11 bring UD デジタル 教科書体 N-R; its font database names
+// it in Japanese on a Japanese Windows and in English on others.
+inline const QStringList& WindowsTextbookFonts() {
+  static const QStringList fonts{QStringLiteral("UD デジタル 教科書体 N-R"), QStringLiteral("UD Digi Kyokasho N-R")};
+  return fonts;
+}
+// Debian's fonts-klee, as fontconfig names its family.
+inline QString DebianTextbookFont() { return QStringLiteral("Klee One"); }
+// The system's textbook typeface, spelt as `installed` spells it, when it is
+// installed; otherwise `uiFont`.
+QString ChooseTextbookFont(FontSystem system, const QStringList& installed, const QString& uiFont);

@@ -4,17 +4,10 @@
 
 #include <QFontDatabase>
 
-QString JapaneseFontFamily() {
-#ifdef Q_OS_WIN
-  static const QString family = ChooseFont(WindowsJapaneseFonts(), QFontDatabase::families());
-  return family;
-#else
-  return LinuxJapaneseFont();
-#endif
-}
+namespace {
 
-QFont PixelFont(int pixels, bool bold) {
-  QFont font(JapaneseFontFamily());
+QFont FamilyPixelFont(const QString& family, int pixels, bool bold) {
+  QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);
 #ifndef Q_OS_WIN
@@ -26,3 +19,30 @@ QFont PixelFont(int pixels, bool bold) {
 #endif
   return font;
 }
+
+}  // namespace
+
+QString JapaneseFontFamily() {
+#ifdef Q_OS_WIN
+  static const QString family = ChooseFont(WindowsJapaneseFonts(), QFontDatabase::families());
+  return family;
+#else
+  return LinuxJapaneseFont();
+#endif
+}
+
+QFont PixelFont(int pixels, bool bold) { return FamilyPixelFont(JapaneseFontFamily(), pixels, bold); }
+
+QString TextbookFontFamily() {
+#if defined(Q_OS_WIN)
+  constexpr FontSystem system = FontSystem::Windows;
+#elif defined(Q_OS_LINUX)
+  constexpr FontSystem system = FontSystem::Debian;
+#else
+  constexpr FontSystem system = FontSystem::Other;
+#endif
+  static const QString family = ChooseTextbookFont(system, QFontDatabase::families(), JapaneseFontFamily());
+  return family;
+}
+
+QFont TextbookPixelFont(int pixels, bool bold) { return FamilyPixelFont(TextbookFontFamily(), pixels, bold); }

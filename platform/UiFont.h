@@ -9,3 +9,10 @@ QString JapaneseFontFamily();
 
 // The Japanese font at a pixel size, as the window's design gives sizes.
 QFont PixelFont(int pixels, bool bold = false);
+
+// The textbook typeface for what the child reads (the prompt and answer
+// buttons, the readings and segment words of the practice sheets): UD
+// デジタル 教科書体 N-R on Windows, Klee One on Debian, when installed;
+// otherwise the UI font. Chosen once.
+QString TextbookFontFamily();
+QFont TextbookPixelFont(int pixels, bool bold = false);

@@ -1,6 +1,6 @@
 #include "progress/ProgressChart.h"
 
-#include "progress/core/ProgressTexts.h"
+#include "progress/core/ChartGrouping.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,9 +74,13 @@ void DrawLine(QPainter& painter, const PlotFrame& frame, const std::vector<Lesso
 
 }  // namespace
 
-QString LessonNumbersText(const LessonTally& lesson) {
-  QStringList lines{lesson.lessonTime.toString(QStringLiteral("yyyy年M月d日 H:mm")),
-                    QStringLiteral("全体 ") + RateText(lesson.overall)};
+QString LessonNumbersText(const LessonTally& lesson, ChartGrain grain) {
+  QString when = lesson.lessonTime.toString(QStringLiteral("yyyy年M月d日 H:mm"));
+  if (grain == ChartGrain::Week)
+    when = QStringLiteral("%1からの週（%2回）").arg(lesson.lessonTime.toString(QStringLiteral("yyyy年M月d日"))).arg(lesson.lessonCount);
+  if (grain == ChartGrain::Month)
+    when = QStringLiteral("%1（%2回）").arg(lesson.lessonTime.toString(QStringLiteral("yyyy年M月"))).arg(lesson.lessonCount);
+  QStringList lines{when, QStringLiteral("全体 ") + RateText(lesson.overall)};
   for (int type = 1; type <= kTaskTypeCount; ++type) {
     const ScoreTally& tally = lesson.byTask[size_t(type - 1)];
     if (tally.tries > 0) lines << TaskTypeTitle(type) + u' ' + RateText(tally);
@@ -84,7 +88,10 @@ QString LessonNumbersText(const LessonTally& lesson) {
   return lines.join(u'\n');
 }
 
-void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& lessons) {
+void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& allLessons) {
+  // Many lessons are shown by week or by month.
+  const ChartGrain grain = GrainFor(allLessons);
+  const std::vector<LessonTally> lessons = GroupLessons(allLessons, grain);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetricsF metrics(painter.font());
@@ -125,18 +132,21 @@ void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector
     return;
   }
 
-  // Dates: up to six, evenly spread over the period.
-  const int labels = lessons.size() < 2 ? 1 : 6;
-  const qreal labelWidth = metrics.horizontalAdvance(QStringLiteral("2026/12/31"));
-  for (int i = 0; i < labels; ++i) {
-    const QDateTime when = labels == 1 ? lessons.front().lessonTime
-                                       : QDateTime::fromSecsSinceEpoch(frame.firstSecs + frame.spanSecs * i / (labels - 1));
-    const qreal lx = frame.X(when, lessons.size());
+  // Dates: each once, as many as fit apart.
+  const qreal labelWidth = metrics.horizontalAdvance(AxisDateText(lessons.front().lessonTime, grain));
+  std::vector<double> positions;
+  QStringList texts;
+  for (const LessonTally& lesson : lessons) {
+    positions.push_back(frame.X(lesson.lessonTime, lessons.size()));
+    texts << AxisDateText(lesson.lessonTime, grain);
+  }
+  for (const size_t i : AxisLabelPoints(positions, texts, labelWidth + metrics.height())) {
+    const qreal lx = positions[i];
     painter.drawLine(QPointF(lx, frame.plot.bottom()), QPointF(lx, frame.plot.bottom() + metrics.height() * 0.3));
     // Kept inside the chart at both ends.
     const qreal boxLeft = std::clamp(lx - labelWidth / 2, area.left(), area.right() - labelWidth);
     const QRectF box(boxLeft, frame.plot.bottom() + metrics.height() * 0.35, labelWidth, metrics.height());
-    painter.drawText(box, Qt::AlignCenter, ShownDate(when.date()));
+    painter.drawText(box, Qt::AlignCenter, texts[int(i)]);
   }
 
   for (int type = 1; type <= kTaskTypeCount; ++type)
@@ -153,17 +163,19 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
 
 void ProgressChart::SetLessons(std::vector<LessonTally> lessons) {
   lessons_ = std::move(lessons);
+  grain_ = GrainFor(lessons_);
+  points_ = GroupLessons(lessons_, grain_);
   hovered_ = -1;
   update();
 }
 
 int ProgressChart::LessonAt(const QPoint& point) const {
-  if (lessons_.empty()) return -1;
-  const PlotFrame frame(QRectF(rect()), lessons_, QFontMetricsF(font()));
+  if (points_.empty()) return -1;
+  const PlotFrame frame(QRectF(rect()), points_, QFontMetricsF(font()));
   int nearest = -1;
   qreal nearestDistance = 8;  // pixels
-  for (size_t i = 0; i < lessons_.size(); ++i) {
-    const qreal distance = std::abs(frame.X(lessons_[i].lessonTime, lessons_.size()) - point.x());
+  for (size_t i = 0; i < points_.size(); ++i) {
+    const qreal distance = std::abs(frame.X(points_[i].lessonTime, points_.size()) - point.x());
     if (distance <= nearestDistance) {
       nearestDistance = distance;
       nearest = int(i);
@@ -174,16 +186,16 @@ int ProgressChart::LessonAt(const QPoint& point) const {
 
 QString ProgressChart::HoverTextAt(const QPoint& point) const {
   const int lesson = LessonAt(point);
-  return lesson < 0 ? QString() : LessonNumbersText(lessons_[size_t(lesson)]);
+  return lesson < 0 ? QString() : LessonNumbersText(points_[size_t(lesson)], grain_);
 }
 
 void ProgressChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   PaintProgressChart(painter, QRectF(rect()), lessons_);
-  if (hovered_ >= 0 && hovered_ < int(lessons_.size())) {
-    const PlotFrame frame(QRectF(rect()), lessons_, QFontMetricsF(font()));
-    const qreal x = frame.X(lessons_[size_t(hovered_)].lessonTime, lessons_.size());
+  if (hovered_ >= 0 && hovered_ < int(points_.size())) {
+    const PlotFrame frame(QRectF(rect()), points_, QFontMetricsF(font()));
+    const qreal x = frame.X(points_[size_t(hovered_)].lessonTime, points_.size());
     painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     painter.drawLine(QPointF(x, frame.plot.top()), QPointF(x, frame.plot.bottom()));
   }
@@ -196,7 +208,7 @@ void ProgressChart::mouseMoveEvent(QMouseEvent* event) {
     update();
   }
   if (lesson >= 0)
-    QToolTip::showText(event->globalPosition().toPoint(), LessonNumbersText(lessons_[size_t(lesson)]), this);
+    QToolTip::showText(event->globalPosition().toPoint(), LessonNumbersText(points_[size_t(lesson)], grain_), this);
   else
     QToolTip::hideText();
 }

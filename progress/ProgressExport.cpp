@@ -1,6 +1,7 @@
 #include "progress/ProgressExport.h"
 
 #include "progress/ProgressChart.h"
+#include "progress/core/ChartGrouping.h"
 #include "platform/UiFont.h"
 #include "progress/core/ProgressTableModel.h"
 
@@ -169,7 +170,7 @@ bool WriteProgressPdf(const QString& path, const ChildProgress& progress,
     report.Line(QStringLiteral("児名：%1").arg(progress.childName), 12);
     report.Line(QStringLiteral("期間：%1").arg(PeriodText(progress)), 10);
     report.Gap(0.5);
-    report.Line(QStringLiteral("正答率の推移（記録ごと）"), 11, true);
+    report.Line(ChartTitle(GrainFor(progress.lessons)), 11, true);
     report.Chart(progress.lessons);
     report.Line(QStringLiteral("次に練習する漢字"), 11, true);
     if (suggestions.empty())

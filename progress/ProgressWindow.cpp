@@ -6,11 +6,13 @@
 #include "progress/ProgressExport.h"
 #include "progress/RecordReplayView.h"
 #include "progress/ResultsFolder.h"
+#include "progress/core/ExportFolder.h"
 #include "progress/core/ProgressTexts.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +34,9 @@ namespace progress {
 namespace {
 
 constexpr int kAnswerIndexRole = Qt::UserRole;
+// The answers list's columns of text that wrap.
+constexpr int kAnswerPromptColumn = 3;
+constexpr int kAnswerAidColumn = 4;
 
 // The table as the window shows it: sorted by each column's sort key (the
 // recent correct rate for the row of marks), then by the text; the kanji
@@ -135,6 +140,16 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   answerList_->setHeaderLabels({QStringLiteral("日時"), QStringLiteral("課題"), QStringLiteral("応答補助"),
                                 QStringLiteral("問題"), QStringLiteral("答えの表示"), QStringLiteral("結果"),
                                 QStringLiteral("書字記録")});
+  // It fits its width (a 1366 pixel screen included): the question and the
+  // answer shown take what the short columns leave and wrap.
+  answerList_->setWordWrap(true);
+  answerList_->setUniformRowHeights(false);
+  answerList_->setTextElideMode(Qt::ElideNone);
+  answerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  answerList_->header()->setStretchLastSection(false);
+  answerList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (const int wrapped : {kAnswerPromptColumn, kAnswerAidColumn})
+    answerList_->header()->setSectionResizeMode(wrapped, QHeaderView::Stretch);
   auto* answerHint = new QLabel(QStringLiteral("書字記録のある行は Enter かダブルクリックで再生"), this);
 
   unreadableTitle_ = Heading(QStringLiteral("読めなかったファイル"), this);
@@ -158,10 +173,11 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   upper->setStretchFactor(0, 4);
   upper->setStretchFactor(1, 1);
   auto* lower = new QSplitter(Qt::Horizontal, this);
-  lower->addWidget(Column(lower, {Heading(QStringLiteral("正答率の推移（記録ごと）"), this), chart_}, 1));
+  chartTitle_ = Heading(ChartTitle(ChartGrain::Lesson), this);
+  lower->addWidget(Column(lower, {chartTitle_, chart_}, 1));
   lower->addWidget(Column(lower, {answerTitle_, answerList_, answerHint}, 1));
-  lower->setStretchFactor(0, 3);
-  lower->setStretchFactor(1, 2);
+  lower->setStretchFactor(0, 1);
+  lower->setStretchFactor(1, 1);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(upper);
   split->addWidget(lower);
@@ -212,16 +228,57 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   unreadableTitle_->hide();
   unreadableList_->hide();
   stopReading_ = std::make_shared<std::atomic<bool>>(false);
+  StartReading(childName, true);
+  // Results files written while the window is open (a lesson going on
+  // beside it): the folder is read again on the worker thread a moment
+  // after it changes, once for a burst of changes.
+  rereadDelay_.setSingleShot(true);
+  rereadDelay_.setInterval(kRereadDelayMs);
+  connect(&rereadDelay_, &QTimer::timeout, this, [this] { StartReading(QString(), false); });
+  watcher_ = new QFileSystemWatcher(this);
+  if (QFileInfo(resultsFolder_).isDir()) watcher_->addPath(resultsFolder_);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rereadDelay_.start(); });
+}
+
+void ProgressWindow::StartReading(const QString& childName, bool first) {
+  if (reading_) {
+    readAgain_ = true;  // the reading under way may have missed the change
+    return;
+  }
   reading_ = new QFutureWatcher<ResultsLibrary>(this);
-  connect(reading_, &QFutureWatcher<ResultsLibrary>::finished, this, [this, childName] {
+  connect(reading_, &QFutureWatcher<ResultsLibrary>::finished, this, [this, childName, first] {
     library_ = reading_->result();
     reading_->deleteLater();
     reading_ = nullptr;
-    ShowLibrary(childName);
+    if (first)
+      ShowLibrary(childName);
+    else
+      ShowLibraryReadAgain();
+    if (readAgain_) {
+      readAgain_ = false;
+      StartReading(QString(), false);
+    }
   });
   reading_->setFuture(QtConcurrent::run([folder = resultsFolder_, stop = stopReading_] {
     return ReadResultsFolder(folder, stop.get());
   }));
+}
+
+void ProgressWindow::ShowLibraryReadAgain() {
+  // The teacher's choices stay: the child, the kanji.
+  const QString child = childChoice_->currentText();
+  const QString kanji = KanjiShownAt(kanjiTable_->currentIndex().row());
+  QStringList children = library_.Children();
+  if (!child.isEmpty() && !children.contains(child)) children.prepend(child);
+  {
+    const QSignalBlocker quiet(childChoice_);
+    childChoice_->clear();
+    childChoice_->addItems(children);
+    childChoice_->setCurrentText(child);
+  }
+  ShowChild(childChoice_->currentText());
+  const int row = RowShowing(kanji);
+  if (row >= 0) kanjiTable_->setCurrentIndex(tableSort_->index(row, kKanjiColumn));
 }
 
 ProgressWindow::~ProgressWindow() {
@@ -269,6 +326,7 @@ void ProgressWindow::ShowChild(const QString& child) {
 
   FillKanjiTable();
   chart_->SetLessons(progress_.lessons);
+  chartTitle_->setText(ChartTitle(chart_->Grain()));
 
   practiceList_->clear();
   for (const PracticeSuggestion& s : suggestions_) {
@@ -321,7 +379,6 @@ void ProgressWindow::ShowAnswersOf(const QString& kanji) {
     item->setData(0, kAnswerIndexRole, i);
     if (!answer.recordFile.isEmpty()) item->setToolTip(6, answer.recordFile);
   }
-  for (int column = 0; column < answerList_->columnCount(); ++column) answerList_->resizeColumnToContents(column);
 }
 
 void ProgressWindow::OpenAnswer(QTreeWidgetItem* item) {
@@ -353,7 +410,12 @@ void ProgressWindow::OpenAnswer(QTreeWidgetItem* item) {
 }
 
 QString ProgressWindow::SuggestedExportPath(const QString& extension) const {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A folder that exists and is accepted; the documents folder may be
+  // missing (a portable home on a school PC).
+  QString folder = ExportFolder({QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath(),
+                                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)},
+                                resultsFolder_);
+  if (folder.isEmpty()) folder = QDir::homePath();
   return QDir(folder).filePath(QStringLiteral("%1_成績の推移_%2.%3")
                                    .arg(progress_.childName, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                                         extension));
@@ -368,10 +430,7 @@ void ProgressWindow::ChooseAndExport(bool pdf) {
 }
 
 bool ProgressWindow::RefuseResultsFolder(const QString& path) {
-  const QString results = QDir(resultsFolder_).canonicalPath();
-  const QString target = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-  if (results.isEmpty() || target.isEmpty()) return false;
-  if (target != results && !target.startsWith(results + u'/')) return false;
+  if (!IsInResultsFolder(QFileInfo(path).absolutePath(), resultsFolder_)) return false;
   dialogs_.ShowMessage(QStringLiteral("結果のフォルダには書き出せません。ほかのフォルダを選んでください\n"));
   return true;
 }

@@ -9,12 +9,14 @@
 #include "platform/Seams.h"
 
 #include <QFutureWatcher>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
 
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -40,8 +42,11 @@ class ProgressWindow : public QWidget {
                  QWidget* parent = nullptr);
   ~ProgressWindow() override;
 
-  // True until the results folder has been read.
+  // True while the results folder is being read: until it first has been,
+  // and again a moment after a file in it changes.
   bool IsReading() const { return reading_ != nullptr; }
+  // How long after a change of the results folder it is read again.
+  static constexpr int kRereadDelayMs = 300;
 
   // Asks where to save an export; an empty answer cancels. The window
   // starts with the real save dialog; tests put their own answer here.
@@ -82,6 +87,8 @@ class ProgressWindow : public QWidget {
   void practiceSheetsRequested(const QString& child, const QStringList& kanji);
 
  private:
+  void StartReading(const QString& childName, bool first);
+  void ShowLibraryReadAgain();
   void FillKanjiTable();
   void ShowLibrary(const QString& childName);
   int RowShowing(const QString& kanji) const;
@@ -99,6 +106,9 @@ class ProgressWindow : public QWidget {
   // stop when the window goes away first.
   QFutureWatcher<ResultsLibrary>* reading_ = nullptr;
   std::shared_ptr<std::atomic<bool>> stopReading_;
+  bool readAgain_ = false;
+  QTimer rereadDelay_;
+  QFileSystemWatcher* watcher_ = nullptr;
   ChildProgress progress_;
   std::vector<PracticeSuggestion> suggestions_;
 
@@ -110,6 +120,7 @@ class ProgressWindow : public QWidget {
   QProgressBar* busy_;
   QListWidget* practiceList_;
   ProgressChart* chart_;
+  QLabel* chartTitle_;
   QLabel* answerTitle_;
   QTreeWidget* answerList_;
   QLabel* unreadableTitle_;

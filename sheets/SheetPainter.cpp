@@ -60,6 +60,16 @@ class Page {
     p_.drawText(Px(mm), flags, text);
   }
 
+  // What the child reads (readings, segment words): the textbook typeface.
+  void ChildText(const QRectF& mm, const QString& text, double points, int flags = Qt::AlignLeft | Qt::AlignVCenter,
+                 const QColor& colour = kInk) {
+    QFont font(TextbookFontFamily());
+    font.setPointSizeF(points);
+    p_.setFont(font);
+    p_.setPen(colour);
+    p_.drawText(Px(mm), flags, text);
+  }
+
   // A square to write in: its frame and, with the guide, the dashed cross
   // (十字リーダー) through its middle.
   void Square(const QRectF& mm, bool guide, double frameMm = 0.3) {
@@ -208,11 +218,11 @@ void KanjiBlock(Page& page, const SheetKanji& k, int slot) {
   // What is known of it.
   const QRectF info = l.info;
   page.Text(QRectF(info.left(), info.top(), 16, 9), QStringLiteral("読み"), 9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
-  page.Text(QRectF(info.left() + 16, info.top() - 1, info.width() - 16, 11), k.reading, 20);
+  page.ChildText(QRectF(info.left() + 16, info.top() - 1, info.width() - 16, 11), k.reading, 20);
   page.Text(QRectF(info.left(), info.top() + 11, 16, 7), QStringLiteral("画数"), 9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
   page.Text(QRectF(info.left() + 16, info.top() + 11, 60, 7), QStringLiteral("%1画").arg(strokes), 12);
   page.Text(QRectF(info.left(), info.top() + 18, 16, 7), QStringLiteral("区分"), 9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
-  page.Text(QRectF(info.left() + 16, info.top() + 18, info.width() - 16, 7), SegmentText(k), 12);
+  page.ChildText(QRectF(info.left() + 16, info.top() + 18, info.width() - 16, 7), SegmentText(k), 12);
   const std::vector<EndMark> marks = MarkedEnds(k.strokes);
   if (!marks.empty()) {
     double x = info.left() + 16;
@@ -271,10 +281,10 @@ void QuizPage(Page& page, const SheetDocument& doc, const PagePlan& plan, int pa
     page.Text(cell.number, QStringLiteral("(%1)").arg(position + 1), 11, Qt::AlignRight | Qt::AlignTop, kMuted);
     const QString hint = doc.options.quizHints && !answers ? QuizHint(k) : QString();
     const QRectF readingBox(cell.text.left() + 1.5, cell.text.top(), cell.text.width() - 1.5, hint.isEmpty() ? 13 : 8.5);
-    page.Text(readingBox, k.reading, 15, Qt::AlignLeft | Qt::AlignVCenter);
+    page.ChildText(readingBox, k.reading, 15, Qt::AlignLeft | Qt::AlignVCenter);
     if (!hint.isEmpty())
-      page.Text(QRectF(readingBox.left(), cell.text.top() + 8.5, readingBox.width(), 5.5), QStringLiteral("ヒント %1").arg(hint),
-                9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
+      page.ChildText(QRectF(readingBox.left(), cell.text.top() + 8.5, readingBox.width(), 5.5),
+                     QStringLiteral("ヒント %1").arg(hint), 9, Qt::AlignLeft | Qt::AlignVCenter, kMuted);
     page.Square(cell.square, true, 0.4);
     if (answers) page.Strokes(cell.square, k.strokes, k.StrokeCount(), [](int) { return kInk; });
   }

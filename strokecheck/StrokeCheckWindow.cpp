@@ -9,9 +9,13 @@
 #include "records/core/WritingRecord.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/NumberPlaces.h"
+#include "strokecheck/core/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -174,14 +178,17 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
     if (stroke.size() == 1) painter.drawPoint(toView(stroke.front()));
     else painter.drawPath(path);
   };
-  auto drawNumber = [&](Point at, int number, const QColor& colour, double offset) {
-    QFont font = painter.font();
-    font.setPixelSize(std::max(11, int(side / 18)));
-    font.setBold(true);
-    painter.setFont(font);
+  QFont numberFont = painter.font();
+  numberFont.setPixelSize(std::max(11, int(side / 18)));
+  numberFont.setBold(true);
+  const QRectF numberBox = QFontMetricsF(numberFont).boundingRect(QStringLiteral("88")).adjusted(-1, -1, 1, 1);
+  auto drawNumber = [&](Point centre, int number, const QColor& colour) {
+    painter.setFont(numberFont);
     painter.setPen(colour);
-    const QPointF p = toView(at) + QPointF(offset, -offset);
-    painter.drawText(QRectF(p.x() - 14, p.y() - 10, 28, 20), Qt::AlignCenter, QString::number(number));
+    const QPointF p = toView(centre);
+    painter.drawText(QRectF(p.x() - numberBox.width() / 2, p.y() - numberBox.height() / 2, numberBox.width(),
+                            numberBox.height()),
+                     Qt::AlignCenter, QString::number(number));
   };
   auto shown = [&](int index, const Polyline& stroke) -> Polyline {
     if (progressStroke_ < 0 || index < progressStroke_) return stroke;
@@ -189,19 +196,27 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
     return leadingPart(stroke, progressShare_);
   };
   const double penWidth = std::max(3.0, side / 45);
+  // Number boxes in widths of the square, just clear of the start.
+  const NumberLabel label{numberBox.width() / side, numberBox.height() / side,
+                          (std::hypot(numberBox.width(), numberBox.height()) / 2 + penWidth) / side};
 
   if (content_ == Content::ModelOnly) {
+    const std::vector<Point> numbers = NumberPlaces(model_, label);
     for (size_t s = 0; s < model_.size(); ++s) {
       const Polyline part = shown(int(s), model_[s]);
       if (part.empty()) continue;
       drawStroke(part, Qt::black, penWidth);
-      drawNumber(model_[s].front(), int(s) + 1, QColor(0, 0, 160), -penWidth * 1.6);
+      drawNumber(numbers[s], int(s) + 1, QColor(0, 0, 160));
     }
     return;
   }
+  // The model's numbers and the child's, placed apart from each other.
+  std::vector<Polyline> numbered = model_;
+  numbered.insert(numbered.end(), written_.begin(), written_.end());
+  const std::vector<Point> numbers = NumberPlaces(numbered, label);
   for (size_t s = 0; s < model_.size(); ++s) drawStroke(model_[s], kModelGrey, penWidth * 1.6);
   for (size_t s = 0; s < model_.size(); ++s)
-    if (!model_[s].empty()) drawNumber(model_[s].front(), int(s) + 1, kModelNumberGrey, -penWidth * 1.6);
+    if (!model_[s].empty()) drawNumber(numbers[s], int(s) + 1, kModelNumberGrey);
   for (size_t w = 0; w < written_.size() && w < check_.written.size(); ++w) {
     const Polyline part = shown(int(w), written_[w]);
     if (part.empty()) continue;
@@ -211,7 +226,7 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::white);
     painter.drawEllipse(toView(part.front()), penWidth * 0.9, penWidth * 0.9);
-    drawNumber(written_[w].front(), int(w) + 1, colour, penWidth * 1.6);
+    drawNumber(numbers[model_.size() + w], int(w) + 1, colour);
   }
 }
 
@@ -230,6 +245,11 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   findingsList_ = new QListWidget(this);
   findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
   findingsList_->setMinimumWidth(330);
+  // A long finding wraps onto further lines instead of running out of sight.
+  findingsList_->setWordWrap(true);
+  findingsList_->setTextElideMode(Qt::ElideNone);
+  findingsList_->setResizeMode(QListView::Adjust);
+  findingsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   findingsList_->setFocusPolicy(Qt::NoFocus);
   stage_ = new QLabel(this);
   stage_->setAccessibleName(QStringLiteral("どの判定か"));
@@ -299,9 +319,38 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
       holdFinished_ = true;
     });
 
-  resize(900, 420);
-  const QByteArray place = placeSettings()->value(kPlaceKey).toByteArray();
-  if (!place.isEmpty()) restoreGeometry(place);
+  resize(kWantedSize);
+}
+
+void StrokeCheckWindow::PlaceBeforeShowing() {
+  // The place the teacher gave it, each time it is shown: restored, it is
+  // asked of the window manager, which otherwise places a window shown
+  // again as it likes.
+  const QByteArray given = placeSettings()->value(kPlaceKey).toByteArray();
+  if (!given.isEmpty() && restoreGeometry(given)) return;
+  // The first time: where it covers the least of the lesson, the lesson's
+  // window and its controls as they stand in a writing lesson.
+  std::vector<QRect> lesson;
+  for (QObject* child : form_.children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control->isWindow()) continue;
+    const bool inWritingLesson = control == form_.PN || control == form_.WriteBox || control == form_.BitBtn2 ||
+                                 control == form_.BitBtn3;
+    if (control->isHidden() && !inWritingLesson) continue;
+    // What of it the lesson's window shows.
+    const QRect shown = control->geometry().intersected(form_.rect());
+    if (!shown.isEmpty()) lesson.emplace_back(form_.mapToGlobal(shown.topLeft()), shown.size());
+  }
+  std::vector<ScreenArea> screens;
+  const QScreen* lessonScreen = form_.screen();
+  for (const QScreen* screen : QGuiApplication::screens())
+    screens.push_back({screen->availableGeometry(), screen == lessonScreen});
+  // A frame as wide as the main window's: the window manager's, before
+  // this window has one of its own.
+  const QSize frame = form_.frameGeometry().size() - form_.size();
+  const QRect place = FirstWindowPlace(screens, lesson, kWantedSize + frame, minimumSizeHint() + frame);
+  resize(place.size() - frame);
+  move(place.topLeft());
 }
 
 StrokeCheckWindow::~StrokeCheckWindow() = default;
@@ -404,6 +453,7 @@ void showStrokeCheck(TForm1& form, bool shown) {
     return;
   }
   if (!window) window = new StrokeCheckWindow(form);
+  if (window->isHidden()) window->PlaceBeforeShowing();
   window->refresh();
   window->show();
   window->raise();

@@ -76,6 +76,11 @@ class StrokeCheckWindow : public QWidget {
   // against (the one its file name gives); empty for any other writing.
   QString subjectText() const;
 
+  // Before it is shown: the place the teacher last gave it, or the first
+  // place (strokecheck/core/WindowPlace.h).
+  void PlaceBeforeShowing();
+  static constexpr QSize kWantedSize{900, 420};
+
   // The replay: one step per timer tick; tests step it themselves.
   void startReplay();
   bool replaying() const { return replayTimer_.isActive(); }

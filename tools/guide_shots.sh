@@ -200,12 +200,13 @@ shot_07-keep-set() {
 }
 
 # 休 with the two strokes of にんべん in the wrong order and the last sweep
-# backwards, then the 書字チェック window ticked on (it opens over the
-# handwriting box, so the writing comes first).
+# backwards, then the 書字チェック window ticked on (on one screen of
+# 1366 × 768 no free area is large enough for it, so the writing comes
+# first).
 shot_08-strokecheck() {
   start_writing_question
   for s in 2 1 3 4 5 6-backwards; do kyuu_stroke $s; done
-  press 1108 309               # 書字チェック
+  press 331 597                # 書字チェック
   wait_window "書字チェック"
   snap "書字チェック"
 }
@@ -234,7 +235,7 @@ child_kyuu_stroke() {
 }
 child_kyuu_with_check() {
   start_writing_question
-  press 1108 309               # 書字チェック
+  press 331 597                # 書字チェック
   wait_window "書字チェック"
   local id
   id=$(window_id "書字チェック")
@@ -262,7 +263,7 @@ shot_09-progress() {
   local first
   first=$(ls "$work/home/結果"/さくら_漢字読み書き_*.txt | head -1)
   head -c 120 "$first" >"$work/home/結果/さくら_漢字読み書き_26-0212-1000.txt"
-  press 180 446                # 成績の推移
+  press 549 597                # 成績の推移
   wait_window "成績の推移 — さくら"
   xdotool windowsize "$(window_id "成績の推移 — さくら")" 1280 720
   sleep 0.5
@@ -275,7 +276,7 @@ shot_09-progress() {
 shot_10-sheets() {
   load_sample
   press 150 40                 # 漢字設定 off again
-  press 1152 344               # 練習プリント
+  press 444 598                # 練習プリント
   wait_window "印刷"
   snap
 }

@@ -66,6 +66,7 @@ struct LessonTally {
   QString fileName;
   ScoreTally overall;
   TallyPerTask byTask;
+  int lessonCount = 1;  // more when the chart sums a week's or a month's (ChartGrouping.h)
 };
 
 struct ChildProgress {

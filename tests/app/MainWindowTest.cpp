@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -115,7 +116,7 @@ int DarkPixels(const QFont& font, const QString& caption) {
 TEST_F(MainWindow, BoldCaptionsAreTheRegularFaceEmboldened) {
   for (QPushButton* button : {static_cast<QPushButton*>(form.BitBtn10), static_cast<QPushButton*>(form.BitBtn2)}) {
     const QFontInfo shown(button->font());
-    EXPECT_EQ(shown.family(), JapaneseFontFamily());
+    EXPECT_EQ(shown.family(), button == form.BitBtn2 ? TextbookFontFamily() : JapaneseFontFamily());
     EXPECT_TRUE(shown.bold());
 #ifndef Q_OS_WIN
     // The one face every other control uses: the bold font file stays closed.
@@ -128,6 +129,24 @@ TEST_F(MainWindow, BoldCaptionsAreTheRegularFaceEmboldened) {
               DarkPixels(regular, QStringLiteral("はじめ！")) * 6 / 5)
         << "the caption must look bold";
   }
+}
+
+// What the child reads on the prompt and answer buttons is in the textbook
+// typeface, at the design's sizes.
+TEST_F(MainWindow, PromptAndAnswerButtonsUseTheTextbookFace) {
+#ifdef Q_OS_LINUX
+  if (QFontDatabase::families().contains(QStringLiteral("Klee One")))
+    EXPECT_EQ(TextbookFontFamily(), QStringLiteral("Klee One"));
+#endif
+  for (QPushButton* button : {static_cast<QPushButton*>(form.BitBtn2), static_cast<QPushButton*>(form.BitBtn3)}) {
+    const QFontInfo shown(button->font());
+    EXPECT_EQ(shown.family(), TextbookFontFamily());
+    EXPECT_EQ(shown.pixelSize(), 29);
+  }
+  EXPECT_TRUE(form.BitBtn2->font().bold());
+  EXPECT_FALSE(form.BitBtn3->font().bold());
+  // Every other control keeps the UI font.
+  EXPECT_EQ(QFontInfo(form.Button1->font()).family(), JapaneseFontFamily());
 }
 
 TEST_F(MainWindow, HelpMemoHoldsItsFifteenLinesByteForByte) {

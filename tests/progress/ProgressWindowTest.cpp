@@ -9,6 +9,7 @@
 #include "platform/StringList.h"
 #include "progress/ProgressChart.h"
 #include "progress/RecordReplayView.h"
+#include "progress/core/ExportFolder.h"
 #include "records/core/ResultsFile.h"
 #include "strokecheck/StrokeCheckWindow.h"
 #include "support/FakePlatform.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,6 +448,128 @@ TEST_F(ProgressWindowTest, ExportsAPdfReportAndACsvOutsideTheResultsFolder) {
   EXPECT_EQ(tp.dialogs.messages.size(), 3u);
 }
 
+// The save dialog opens in a folder the export accepts: with a home that
+// has no Documents folder and the current folder in 結果 (as after
+// 反応読込), the home folder, never 結果 or a folder that is not there.
+TEST_F(ProgressWindowTest, TheExportDialogOpensInAFolderItAccepts) {
+  auto window = Open("さくら");
+  QTemporaryDir fakeHome;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QString oldCurrent = QDir::currentPath();
+  qputenv("HOME", fakeHome.path().toLocal8Bit());
+  QDir::setCurrent(home.Path(U("結果")));
+  ASSERT_FALSE(QFileInfo::exists(fakeHome.filePath(U("Documents"))));
+  QStringList asked;
+  window->askSavePath = [&](const QString& suggested, const QString&) {
+    asked << suggested;
+    return QString();  // cancelled
+  };
+  window->pdfButton()->click();
+  window->csvButton()->click();
+  qputenv("HOME", oldHome);
+  QDir::setCurrent(oldCurrent);
+  ASSERT_EQ(asked.size(), 2);
+  for (const QString& path : asked) {
+    const QString folder = QFileInfo(path).absolutePath();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << path.toStdString();
+    EXPECT_FALSE(progress::IsInResultsFolder(folder, home.Path(U("結果")))) << path.toStdString();
+#ifndef Q_OS_WIN
+    // (Windows takes the home from the user's profile, not from HOME.)
+    EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), QFileInfo(fakeHome.path()).canonicalFilePath()) << path.toStdString();
+#endif
+  }
+}
+
+TEST(ExportFolder, IsTheFirstExistingWritableFolderOutsideTheResults) {
+  QTemporaryDir root;
+  QDir(root.path()).mkpath(U("結果/sub"));
+  QDir(root.path()).mkpath(U("home"));
+  QFile(root.filePath(U("file.txt"))).open(QIODevice::WriteOnly);
+  const QString results = root.filePath(U("結果"));
+  const QString missing = root.filePath(U("home/Documents"));
+  struct Case {
+    QStringList candidates;
+    QString chosen;
+  } cases[] = {
+      {{missing, root.filePath(U("home"))}, root.filePath(U("home"))},
+      {{results, root.filePath(U("結果/sub")), root.filePath(U("home"))}, root.filePath(U("home"))},
+      {{root.filePath(U("file.txt")), QString(), root.filePath(U("home"))}, root.filePath(U("home"))},
+      {{missing, results}, QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(progress::ExportFolder(c.candidates, results), c.chosen) << c.candidates.join(u'|').toStdString();
+#ifndef Q_OS_WIN
+  // A link into 結果 is 結果. (On Windows QFile::link makes a shortcut file,
+  // which is no folder.)
+  QFile::link(results, root.filePath(U("link")));
+  EXPECT_TRUE(progress::IsInResultsFolder(root.filePath(U("link")), results));
+#endif
+}
+
+// A results file written while the window is open (the lesson beside it)
+// is read on the worker thread and shown, the child and kanji chosen kept.
+TEST_F(ProgressWindowTest, SeesResultsFilesWrittenWhileItIsOpen) {
+  auto window = Open("さくら");
+  const int lessonsBefore = int(window->Progress().lessons.size());
+  SetCurrent(window->kanjiTable(), RowOf(*window, "森"), 0);
+  auto third = std::make_unique<LessonState>();
+  AddSet(*third, 1, 0, {{"森", "もり", 1}, {"林", "はやし", 1}});
+  WriteResults("さくら", "25-0420-0930", *third);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return int(window->Progress().lessons.size()) == lessonsBefore + 1; }, 10000));
+  EXPECT_TRUE(WaitUntilRead(*window));
+  EXPECT_NE(RowOf(*window, "林"), -1);
+  EXPECT_EQ(window->KanjiShownAt(window->kanjiTable()->currentIndex().row()), U("森"));
+  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  // A new child's file adds the child to the choice.
+  auto hana = std::make_unique<LessonState>();
+  AddSet(*hana, 1, 0, {{"花", "はな", 1}});
+  WriteResults("はな", "25-0420-1000", *hana);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->childChoice()->findText(U("はな")) >= 0; }, 10000));
+  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+}
+
+// 150 lessons over a school year: the chart shows them by month, its
+// heading says so, and pointing at a month shows its numbers.
+TEST_F(ProgressWindowTest, ManyLessonsAreChartedByWeekOrMonth) {
+  for (int i = 0; i < 150; ++i) {
+    auto lesson = std::make_unique<LessonState>();
+    AddSet(*lesson, 1, 0, {{"休", "やすむ", 1 + i % 2}});
+    const QDate day = QDate(2025, 4, 7).addDays(i * 2);
+    WriteResults("ゆい", day.toString(U("yy-MMdd-0930")).toUtf8().constData(), *lesson);
+  }
+  auto window = Open("ゆい");
+  ASSERT_EQ(window->Progress().lessons.size(), 150u);
+  EXPECT_EQ(window->chart()->Grain(), progress::ChartGrain::Month);
+  bool titled = false;
+  for (QLabel* label : window->findChildren<QLabel*>()) titled |= label->text() == U("正答率の推移（月ごと）");
+  EXPECT_TRUE(titled);
+  window->resize(1200, 700);
+  QApplication::processEvents();
+  progress::ProgressChart* chart = window->chart();
+  QString pointed;
+  for (int x = 0; x < chart->width() && pointed.isEmpty(); ++x) pointed = chart->HoverTextAt(QPoint(x, chart->height() / 2));
+  EXPECT_TRUE(pointed.startsWith(U("2025年4月（"))) << pointed.toStdString();
+}
+
+// On a 1366 pixel screen the answers list shows every column without
+// sideways scrolling; long questions wrap.
+TEST_F(ProgressWindowTest, TheAnswersListFitsA1366PixelScreen) {
+  auto longer = std::make_unique<LessonState>();
+  AddSet(*longer, 3, 0, {{"やすむ", "にんべん:「にんべん」「き」「ながいなまえのくぶん」", 1}});
+  AddSet(*longer, 4, 2, {{"にんべん:「にんべん」「き」「ながいなまえのくぶん」", "休", 2, 1, "さくら_書字_休_25-0408-0931.txt"}});
+  WriteResults("さくら", "25-0409-0930", *longer);
+  auto window = Open("さくら");
+  window->resize(int(1366 * 0.95), int(768 * 0.95) - 30);
+  QApplication::processEvents();
+  SetCurrent(window->kanjiTable(), RowOf(*window, "休"), 0);
+  QApplication::processEvents();
+  QTreeWidget* answers = window->answerList();
+  ASSERT_GT(answers->topLevelItemCount(), 2);
+  EXPECT_LE(answers->header()->length(), answers->viewport()->width());
+  EXPECT_FALSE(answers->horizontalScrollBar()->isVisible());
+  for (int column = 0; column < answers->columnCount(); ++column)
+    EXPECT_GT(answers->columnWidth(column), 20) << "column " << column;
+}
+
 TEST_F(ProgressWindowTest, ManyKanjiSpreadTheTableOverPages) {
   auto many = std::make_unique<LessonState>();
   const char* const kanji[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "百", "千",
@@ -537,26 +661,13 @@ TEST_F(ProgressWindowTest, TheWindowShowsWhatTheCsvWrites) {
   }
 }
 
-// The main window's button opens the window for the child in 児名, and
-// sits where no designed control is.
+// The main window's button opens the window for the child in 児名 (where
+// it stands: tests/app/AddedControlsTest.cpp).
 TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox) {
   TForm1 form{tp.platform};
   tp.dialogs.errors.clear();
   form.Edit9->setText(U("さくら"));
   EXPECT_EQ(form.ProgressButton->text(), U("成績の推移"));
-  EXPECT_EQ(form.ProgressButton->geometry(), QRect(136, 434, 89, 25));
-  for (const QSize size : {QSize(1225, 554), QSize(1366, 768)}) {
-    form.resize(size);  // FormResize places the model panel and the box
-    const QRect room = form.rect().adjusted(0, 0, 0, -30);  // less a title bar
-    EXPECT_TRUE(room.contains(form.ProgressButton->geometry()));
-    for (QObject* child : form.children()) {
-      auto* widget = qobject_cast<QWidget*>(child);
-      if (!widget || widget == form.ProgressButton || widget->isWindow()) continue;
-      EXPECT_FALSE(widget->geometry().intersects(form.ProgressButton->geometry()))
-          << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y();
-    }
-  }
-
   form.ProgressButton->click();
 
   ProgressWindow* window = form.findChild<ProgressWindow*>();

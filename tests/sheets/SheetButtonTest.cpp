@@ -60,26 +60,8 @@ class SheetButtonTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
-TEST_F(SheetButtonTest, StandsInFreeSpaceOfTheWindow) {
-  EXPECT_EQ(form->SheetButton->text(), U("練習プリント"));
-  EXPECT_EQ(form->SheetButton->geometry(), QRect(1100, 330, 105, 28));
-  for (const QSize size : {QSize(1225, 554), QSize(1366, 768)}) {
-    for (int hand = 0; hand < 2; ++hand) {
-      form->resize(size);
-      form->RadioGroup1->SetItemIndex(hand);
-      form->FormResize();  // places the model panel and the writing box
-      const QRect room = form->rect().adjusted(0, 0, 0, -30);  // less a title bar
-      EXPECT_TRUE(room.contains(form->SheetButton->geometry()));
-      for (QObject* child : form->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget == form->SheetButton || widget->isWindow()) continue;
-        EXPECT_FALSE(widget->geometry().intersects(form->SheetButton->geometry()))
-            << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y() << " in "
-            << size.width() << "x" << size.height();
-      }
-    }
-  }
-}
+// Where it stands: tests/app/AddedControlsTest.cpp.
+TEST_F(SheetButtonTest, HasItsCaption) { EXPECT_EQ(form->SheetButton->text(), U("練習プリント")); }
 
 TEST_F(SheetButtonTest, WithoutARegistrationAsksForOne) {
   form->SheetButton->click();

@@ -2,6 +2,7 @@
 // A4 portrait, the pages expected, the readings, segment words and stroke
 // counts as text (the Japanese font travels with the file), the strokes as
 // vector lines, and a failed write leaving nothing behind.
+#include "platform/UiFont.h"
 #include "sheets/SheetPdf.h"
 #include "sheets/core/ModelStrokes.h"
 #include "sheets/core/QuizOrder.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +129,17 @@ TEST_F(SheetPdfTest, QuizHintsAreTheFirstSegmentWords) {
   for (const char* hint : {"ヒント 「にんべん」", "ヒント 「ごんべん」", "ヒント 「かねへん」", "ヒント 「ツ」"})
     EXPECT_TRUE(pages[3].contains(U(hint))) << hint;
   EXPECT_FALSE(pages[4].contains(U("ヒント")));  // the answers need none
+}
+
+// The readings and segment words are set in the textbook typeface, the
+// rest in the UI font.
+TEST_F(SheetPdfTest, ReadingsAndSegmentWordsAreInTheTextbookFace) {
+  if (TextbookFontFamily() != U("Klee One")) GTEST_SKIP() << "fonts-klee (tools/packages.sh) is not installed";
+  const QString path = out.filePath(U("faces.pdf"));
+  ASSERT_TRUE(WriteSheetsPdf(path, Document(SixKanji(), {true, true})));
+  const QString fonts = RunPoppler(QStringLiteral("pdffonts"), {path});
+  EXPECT_TRUE(fonts.contains(U("KleeOne"))) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(U("NotoSansCJK"))) << fonts.toStdString();
 }
 
 // A model trace may hold a stroke without points, or no stroke at all.

@@ -9,6 +9,9 @@
 #include "support/TempHome.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -214,6 +217,67 @@ TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKeptInThePortable
   tick();
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(window()->pos(), place);
+}
+
+// Opened for the first time, the window keeps off the lesson: here the
+// lesson's window is smaller than the screen, and the check window stands
+// beside it.
+TEST_F(StrokeCheckWindowTest, FirstOpensWhereItCoversNothingOfTheLesson) {
+  form.setWindowState(Qt::WindowNoState);
+  form.setGeometry(0, 0, 400, 300);  // FormResize lays the squares out in it
+  QApplication::processEvents();
+  const QRect screen = form.screen()->availableGeometry();
+  ASSERT_GE(screen.height(), 300 + StrokeCheckWindow::kWantedSize.height());
+  tick();
+  ASSERT_NE(window(), nullptr);
+  const QRect frame = window()->frameGeometry();
+  EXPECT_FALSE(frame.intersects(form.frameGeometry()))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  // The test's screen is 800 wide, a little less than the window's
+  // smallest width: it is checked top to bottom.
+  EXPECT_GE(frame.top(), screen.top());
+  EXPECT_LE(frame.bottom(), screen.bottom());
+  EXPECT_EQ(window()->height(), StrokeCheckWindow::kWantedSize.height());
+}
+
+// Hidden and shown again (the box unticked and ticked), the window comes
+// back where the teacher put it, and asks for that place explicitly: a
+// window manager places a window shown again as it likes unless asked.
+TEST_F(StrokeCheckWindowTest, ShownAgainItComesBackToThePlaceGiven) {
+  tick();
+  window()->move(140, 60);
+  const QRect place = window()->frameGeometry();
+  tick();  // unticked: hidden
+  EXPECT_FALSE(window()->isVisible());
+  window()->move(0, 0);  // as a window manager may put it when mapped again
+  window()->setAttribute(Qt::WA_Moved, false);
+  tick();  // ticked: shown again
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_EQ(window()->frameGeometry(), place);
+  EXPECT_TRUE(window()->testAttribute(Qt::WA_Moved));
+}
+
+// A long finding wraps within the list: nothing runs past its right edge and
+// the list never scrolls sideways.
+TEST_F(StrokeCheckWindowTest, LongFindingsWrap) {
+  tick();
+  // 右 written as 十's strokes in the wrong order and direction, and more.
+  for (int i = 0; i < 6; ++i) drag({40 + i * 30, 230}, {40 + i * 30, 30});
+  auto* list = window()->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  window()->resize(StrokeCheckWindow::kWantedSize);
+  QApplication::processEvents();
+  list->addItem(QStringLiteral("とても長い所見の例：%1").arg(QString(60, QChar(0x3042))));  // あ × 60
+  QApplication::processEvents();
+  const int viewport = list->viewport()->width();
+  ASSERT_GT(list->count(), 0);
+  for (int i = 0; i < list->count(); ++i) {
+    const QRect item = list->visualItemRect(list->item(i));
+    EXPECT_LE(item.right(), viewport) << list->item(i)->text().toStdString();
+  }
+  const QRect longest = list->visualItemRect(list->item(list->count() - 1));
+  EXPECT_GT(longest.height(), 2 * list->fontMetrics().height()) << "a long finding takes several lines";
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 // The writing is finished when the teacher records it, even with fewer
