@@ -16,7 +16,7 @@ inline constexpr double kModelFileBoxWidth = 3900;
 // platform's errors (EFOpenError, EListError, EConvertError,
 // ECapacityError) for a file that cannot be read or is not a trace. A
 // stroke of no points is left out.
-std::vector<Polyline> readTraceFile(const QString& path);
+std::vector<Polyline> ReadTraceFile(const QString& path);
 
 // The verdict as one JSON object (UTF-8, ending with a line break):
 //   {"model_strokes": N, "written_strokes": M,
@@ -25,6 +25,6 @@ std::vector<Polyline> readTraceFile(const QString& path);
 //    "missing": [2], "extra": [7], "split": [[5, [5, 6]]],
 //    "messages": ["..."]}
 // A check of a writing in progress has the same fields, "missing" empty.
-QByteArray toJson(const StrokeCheck& check);
+QByteArray ToJson(const StrokeCheck& check);
 
 }  // namespace strokecheck

@@ -14,14 +14,14 @@ namespace {
 
 // How far the curve strays from the straight line between its ends, as a
 // share of `size`: nothing for a straight stroke, much for a bend or a hook.
-double straysFromItsChord(const Polyline& samples, double size) {
+double StraysFromItsChord(const Polyline& samples, double size) {
   if (samples.size() < 2 || size <= 0) return 0;
   const Point a = samples.front(), b = samples.back();
-  const double chord = distance(a, b);
+  const double chord = Distance(a, b);
   double most = 0;
   for (Point p : samples) {
     const double off = chord > 0 ? std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / chord
-                                 : distance(p, a);
+                                 : Distance(p, a);
     most = std::max(most, off);
   }
   return most / size;
@@ -29,19 +29,19 @@ double straysFromItsChord(const Polyline& samples, double size) {
 
 }  // namespace
 
-FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
+FormComparison CompareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
   FormComparison result;
   const size_t n = std::min(writtenSamples.size(), modelSamples.size());
   if (n == 0) return result;
-  const double modelSize = boundsOf(modelSamples).size();
-  const double writtenSize = boundsOf(writtenSamples).size();
-  const double floor = kShapeLeastSize / 2;
+  const double modelSize = BoundsOf(modelSamples).Size();
+  const double writtenSize = BoundsOf(writtenSamples).Size();
+  const double floor = kShapeLeastRatioSize;
   result.sizeRatio = std::max(writtenSize, floor) / std::max(modelSize, floor);
   // The written stroke brought to the model's size, about its middle; a
   // stroke of no size stays a point.
   const double scale = writtenSize > 0 ? std::clamp(modelSize / writtenSize, 1 / kShapeSizeFactor, kShapeSizeFactor) : 1.0;
-  const Point writtenMiddle = middleOf(writtenSamples);
-  const Point modelMiddle = middleOf(modelSamples);
+  const Point writtenMiddle = MiddleOf(writtenSamples);
+  const Point modelMiddle = MiddleOf(modelSamples);
   Polyline writtenForm, modelForm;
   for (Point p : writtenSamples) writtenForm.push_back(scale * (p - writtenMiddle));
   for (Point p : modelSamples) modelForm.push_back(p - modelMiddle);
@@ -49,8 +49,8 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   // short or long moves no point of the rest, as comparing point by point
   // along the length would.
   double there = 0, back = 0;
-  for (Point p : writtenForm) there += distanceToLine(p, modelForm);
-  for (Point p : modelForm) back += distanceToLine(p, writtenForm);
+  for (Point p : writtenForm) there += DistanceToLine(p, modelForm);
+  for (Point p : modelForm) back += DistanceToLine(p, writtenForm);
   const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
   result.share = mean / std::max(modelSize, kShapeLeastSize);
   // A bend or a hook where the model is straight (or nearly): the stroke
@@ -58,8 +58,8 @@ FormComparison compareForms(const Polyline& writtenSamples, const Polyline& mode
   // does. A stroke that bends in the model is judged by its form alone:
   // the line between its ends is short and moves much with an end cut
   // short or overshot.
-  const double modelStrays = straysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize));
-  const double writtenStrays = straysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize));
+  const double modelStrays = StraysFromItsChord(modelSamples, std::max(modelSize, kShapeLeastSize));
+  const double writtenStrays = StraysFromItsChord(writtenSamples, std::max(writtenSize, kShapeLeastSize));
   result.bend = std::abs(writtenStrays - modelStrays);
   const bool bent = modelStrays < kShapeStraightStrays && result.bend > kShapeBendShare;
   result.differentApartFromBend = result.share > kShapeOffShare || result.sizeRatio > kShapeSizeFactor ||

@@ -20,6 +20,6 @@ struct FormComparison {
 // Compares two resampled curves by their forms: each moved onto its
 // middle, the written one brought to the model's size, then the mean
 // distance of each from the other (so direction plays no part).
-FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples);
+FormComparison CompareForms(const Polyline& writtenSamples, const Polyline& modelSamples);
 
 }  // namespace strokecheck

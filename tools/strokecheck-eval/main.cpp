@@ -57,42 +57,42 @@ struct Expected {
   std::vector<Split> split;
 };
 
-std::vector<int> flagged(const StrokeCheck& c, bool WrittenStroke::*field) {
+std::vector<int> Flagged(const StrokeCheck& c, bool WrittenStroke::*field) {
   std::vector<int> numbers;
   for (const auto& w : c.written)
     if (w.*field) numbers.push_back(w.number);
   return numbers;
 }
 
-std::vector<Expected::Split> splitsOf(const StrokeCheck& c) {
+std::vector<Expected::Split> SplitsOf(const StrokeCheck& c) {
   std::vector<Expected::Split> out;
   for (const auto& s : c.split) out.push_back({s.modelStroke, s.writtenStrokes, s.goneOverTwice});
   return out;
 }
 
-bool contains(const std::vector<int>& in, int n) { return std::find(in.begin(), in.end(), n) != in.end(); }
+bool Contains(const std::vector<int>& in, int n) { return std::find(in.begin(), in.end(), n) != in.end(); }
 
 // Exactly the expected findings.
-bool exactly(const StrokeCheck& c, const Expected& e) {
-  return flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && flagged(c, &WrittenStroke::reversed) == e.reversed &&
-         flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
-         c.joinedRuns() == e.joined && splitsOf(c) == e.split;
+bool Exactly(const StrokeCheck& c, const Expected& e) {
+  return Flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && Flagged(c, &WrittenStroke::reversed) == e.reversed &&
+         Flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
+         c.JoinedRuns() == e.joined && SplitsOf(c) == e.split;
 }
 
 // Some finding that was not expected (one expected but not found is not).
-bool unexpected(const StrokeCheck& c, const Expected& e) {
-  for (int n : flagged(c, &WrittenStroke::wrongOrder))
-    if (!contains(e.wrongOrder, n)) return true;
-  for (int n : flagged(c, &WrittenStroke::reversed))
-    if (!contains(e.reversed, n)) return true;
-  if (!flagged(c, &WrittenStroke::shapeOff).empty()) return true;
+bool Unexpected(const StrokeCheck& c, const Expected& e) {
+  for (int n : Flagged(c, &WrittenStroke::wrongOrder))
+    if (!Contains(e.wrongOrder, n)) return true;
+  for (int n : Flagged(c, &WrittenStroke::reversed))
+    if (!Contains(e.reversed, n)) return true;
+  if (!Flagged(c, &WrittenStroke::shapeOff).empty()) return true;
   for (int n : c.missing)
-    if (!contains(e.missing, n)) return true;
+    if (!Contains(e.missing, n)) return true;
   for (int n : c.extra)
-    if (!contains(e.extra, n)) return true;
-  for (const auto& run : c.joinedRuns())
+    if (!Contains(e.extra, n)) return true;
+  for (const auto& run : c.JoinedRuns())
     if (std::find(e.joined.begin(), e.joined.end(), run) == e.joined.end()) return true;
-  for (const auto& s : splitsOf(c))
+  for (const auto& s : SplitsOf(c))
     if (std::find(e.split.begin(), e.split.end(), s) == e.split.end()) return true;
   return false;
 }
@@ -104,7 +104,7 @@ struct Tally {
   int tried = 0;
   int passed = 0;
   QStringList failures;
-  void count(bool pass, const QString& failure) {
+  void Count(bool pass, const QString& failure) {
     ++tried;
     if (pass) ++passed;
     else failures << failure;
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toULongLong();
     else if (args[i] == QLatin1String("--box-width") && i + 1 < args.size()) boxWidth = args[++i].toDouble();
     else if (args[i] == QLatin1String("--every") && i + 1 < args.size()) every = std::max(1, args[++i].toInt());
-    else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::none();
+    else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::None();
     else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
     else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCases = args[++i].split(QLatin1Char(','));
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     if (!only.isEmpty() && !only.contains(QFileInfo(name).completeBaseName())) continue;
     std::vector<Polyline> model;
     try {
-      model = readTraceFile(folder.filePath(name));
+      model = ReadTraceFile(folder.filePath(name));
     } catch (const EPlatformError& error) {
       std::fprintf(stderr, "%s\n", error.what());
       return 2;
@@ -189,11 +189,11 @@ int main(int argc, char** argv) {
     };
     // The strokes as a child writes them: each moved, then all distorted.
     auto written = [&](Random& random, const std::vector<Polyline>& strokes) {
-      return childWriting(movedStrokes(strokes, movement, random), boxWidth, distortion, random);
+      return ChildWriting(MovedStrokes(strokes, movement, random), boxWidth, distortion, random);
     };
     auto describe = [&](const StrokeCheck& c, const QString& what) {
       return kanji + QStringLiteral(" ") + what + QStringLiteral(": ") +
-             findingsInWords(c).join(QStringLiteral(" / "));
+             FindingsInWords(c).join(QStringLiteral(" / "));
     };
     // One complete writing: `make` applies the mistake to the model
     // strokes and says what is expected; false when the case does not apply.
@@ -210,27 +210,27 @@ int main(int argc, char** argv) {
       if (!make(random, strokes, expected)) return;
       strokes = written(random, strokes);
       if (afterwards) afterwards(random, strokes);
-      const StrokeCheck check = checkWriting(modelWriting, {strokes, boxWidth});
-      tally.count(exactly(check, expected), describe(check, QString()));
-      anyUnexpected.count(!unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      tally.Count(Exactly(check, expected), describe(check, QString()));
+      anyUnexpected.Count(!Unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
     };
     auto swapCandidates = [&] {
       std::vector<int> candidates;
       for (int s = 0; s + 1 < m; ++s)
-        if (distance(middleOf(model[size_t(s)]), middleOf(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
+        if (Distance(MiddleOf(model[size_t(s)]), MiddleOf(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
       return candidates;
     };
     auto longerThan = [&](double length) {
       std::vector<int> candidates;
       for (int s = 0; s < m; ++s)
-        if (arcLength(model[size_t(s)]) > length) candidates.push_back(s);
+        if (ArcLength(model[size_t(s)]) > length) candidates.push_back(s);
       return candidates;
     };
 
     run(correct, 1, [&](Random&, std::vector<Polyline>&, Expected&) { return true; });
     {
       Random random = randomFor(1);
-      const StrokeCheck check = checkWriting(modelWriting, {written(random, model), boxWidth});
+      const StrokeCheck check = CheckWriting(modelWriting, {written(random, model), boxWidth});
       for (const auto& w : check.written) {
         correctDistances.push_back(w.distance);
         correctForms.push_back(w.form);
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     run(swapped, 2, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = swapCandidates();
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
       std::swap(strokes[size_t(s)], strokes[size_t(s + 1)]);
       e.wrongOrder = {s + 1, s + 2};
       swappedAt = s;
@@ -251,15 +251,15 @@ int main(int argc, char** argv) {
     run(reversedTally, 3, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 8);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
-      strokes[size_t(s)] = reversed(strokes[size_t(s)]);
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
+      strokes[size_t(s)] = Reversed(strokes[size_t(s)]);
       e.reversed = {s + 1};
       reversedAt = s;
       return true;
     });
     run(missing, 4, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
-      const int s = random.below(m);
+      const int s = random.Below(m);
       strokes.erase(strokes.begin() + s);
       e.missing = {s + 1};
       return true;
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
     int joinedAt = -1;
     run(joinedTally, 5, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
-      const int s = random.below(m - 1);
+      const int s = random.Below(m - 1);
       joinedAt = s;
       Polyline both = strokes[size_t(s)];
       both.insert(both.end(), strokes[size_t(s + 1)].begin(), strokes[size_t(s + 1)].end());
@@ -280,18 +280,18 @@ int main(int argc, char** argv) {
     run(
         extra, 6,
         [&](Random& random, std::vector<Polyline>&, Expected& e) {
-          extraAt = random.below(m + 1);
+          extraAt = random.Below(m + 1);
           e.extra = {extraAt + 1};
           return true;
         },
         [&](Random& random, std::vector<Polyline>& strokes) {
-          strokes.insert(strokes.begin() + extraAt, shortStroke(boxWidth, random));
+          strokes.insert(strokes.begin() + extraAt, ShortStroke(boxWidth, random));
         });
     run(split, 7, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 4);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
-      auto [first, second] = cutAt(strokes[size_t(s)], random.uniform(0.3, 0.7));
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
+      auto [first, second] = CutAt(strokes[size_t(s)], random.Uniform(0.3, 0.7));
       strokes[size_t(s)] = second;
       strokes.insert(strokes.begin() + s, first);
       e.split = {{s + 1, {s + 1, s + 2}, false}};
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     run(twice, 8, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 8);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
       strokes.insert(strokes.begin() + s, strokes[size_t(s)]);
       e.split = {{s + 1, {s + 1, s + 2}, true}};
       return true;
@@ -311,14 +311,14 @@ int main(int argc, char** argv) {
       return std::vector<Polyline>(strokes.begin(), strokes.begin() + count);
     };
     auto soFar = [&](const std::vector<Polyline>& strokes, int count) {
-      return checkWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
+      return CheckWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
     };
     {
       Random random = randomFor(9);
       const std::vector<Polyline> strokes = written(random, model);
       for (int k = 1; k < m; ++k) {
         const StrokeCheck check = soFar(strokes, k);
-        cutCorrect.count(check.allGood(), describe(check, QStringLiteral("cut after %1").arg(k)));
+        cutCorrect.Count(check.AllGood(), describe(check, QStringLiteral("cut after %1").arg(k)));
       }
     }
     if (swappedAt >= 0) {
@@ -329,25 +329,25 @@ int main(int argc, char** argv) {
       Expected first;
       first.wrongOrder = {swappedAt + 1};
       const StrokeCheck atFirst = soFar(strokes, swappedAt + 1);
-      cutSwapped.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+      cutSwapped.Count(Exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
       // At the first stroke nothing but the box tells where the child
       // writes: a stroke in another's place may just be written off-centre.
       if (swappedAt > 0)
-        cutSwappedLater.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+        cutSwappedLater.Count(Exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
       Expected both;
       both.wrongOrder = {swappedAt + 1, swappedAt + 2};
       const StrokeCheck atNext = soFar(strokes, swappedAt + 2);
-      cutSwappedNext.count(exactly(atNext, both), describe(atNext, QStringLiteral("cut after %1").arg(swappedAt + 2)));
+      cutSwappedNext.Count(Exactly(atNext, both), describe(atNext, QStringLiteral("cut after %1").arg(swappedAt + 2)));
     }
     if (reversedAt >= 0) {
       Random random = randomFor(11);
       std::vector<Polyline> strokes = model;
-      strokes[size_t(reversedAt)] = reversed(strokes[size_t(reversedAt)]);
+      strokes[size_t(reversedAt)] = Reversed(strokes[size_t(reversedAt)]);
       strokes = written(random, strokes);
       Expected e;
       e.reversed = {reversedAt + 1};
       const StrokeCheck check = soFar(strokes, reversedAt + 1);
-      cutReversed.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
+      cutReversed.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
     }
     if (joinedAt >= 0) {
       Random random = randomFor(12);
@@ -359,7 +359,7 @@ int main(int argc, char** argv) {
       Expected e;
       e.joined = {{joinedAt + 1, joinedAt + 2}};
       const StrokeCheck check = soFar(strokes, joinedAt + 1);
-      cutJoined.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
+      cutJoined.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
     }
   }
 
