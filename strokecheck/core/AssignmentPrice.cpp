@@ -36,6 +36,7 @@ double Matcher::Price(const std::vector<Unit>& units) {
   // gone over twice) leaves the stroke after it missing, not merely
   // skipped by the newest.
   if (soFar_) reachedBefore = std::max(reachedBefore, std::min(m, n - 1 - extraBefore));
+  const bool strayNewest = soFar_ && n > 0 && units[size_t(n - 1)].models.empty() && !NewestFitsAStrokeLeft(units);
   double total = 0;
   for (int s = 0; s < m; ++s) {
     const int count = writerCount_[size_t(s)];
@@ -43,7 +44,10 @@ double Matcher::Price(const std::vector<Unit>& units) {
     if (count == 0) {
       if (!soFar_ || s < reachedBefore) total += kMissingPrice;
       else if (s < reached) total += kSkipPrice;  // the newest stroke skipped ahead of it
-      else if (s < n) total += kMissingPrice;     // fewer model strokes than written ones so far
+      // Fewer model strokes covered than written ones so far; the newest
+      // stroke left out as a stray (it fits no model stroke left) stands
+      // for none.
+      else if (s < n - (strayNewest ? 1 : 0)) total += kMissingPrice;
     } else if (count == 2) {
       // Only two successive single strokes may share a model stroke.
       if (by[1] != by[0] + 1 || units[size_t(by[0])].models.size() != 1 ||

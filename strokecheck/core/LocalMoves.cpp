@@ -61,6 +61,7 @@ std::vector<Unit> Matcher::Assign() {
     SplitCandidates(units, consider);
     OpenStrokeCandidates(units, consider);
     SwapCandidates(units, consider);
+    ExtraCandidates(units, consider);
     if (best.empty()) break;
     units = std::move(best);
     current = bestPrice;

@@ -55,8 +55,14 @@ bool Matcher::OtherForm(int w, int s) {
 }
 
 double Matcher::NewestFormDistance(int first, int count) {
-  return Remembered(newestFormDistance_, std::make_pair(first, count),
-                    [&] { return CompareForms(newestForm_, shapes_.RunForm(first, count)).share; });
+  return Remembered(newestFormDistance_, std::make_pair(first, count), [&] {
+    const Polyline& form = shapes_.RunForm(first, count);
+    const double plain = CompareForms(newestForm_, form).share;
+    const double turn = shapes_.MostFormTurn(first, count);
+    if (turn <= 0) return plain;
+    const double slantFree = CompareForms(newestForm_, form, turn).share;
+    return (1 - kDotSlantFreeShareSoFar) * plain + kDotSlantFreeShareSoFar * slantFree;
+  });
 }
 
 void Matcher::Correspondences(const std::vector<Unit>& units, std::vector<Point>& from, std::vector<Point>& to,

@@ -71,6 +71,12 @@ class Matcher {
   void OpenStrokeCandidates(const std::vector<Unit>& units, const Consider& consider);
   // Two strokes exchanging their model strokes (SwapMoves.cpp).
   void SwapCandidates(const std::vector<Unit>& units, const Consider& consider);
+  // The newest stroke left out, in progress, when it fits no model stroke
+  // left (ExtraMoves.cpp).
+  void ExtraCandidates(const std::vector<Unit>& units, const Consider& consider);
+  // Whether the newest stroke lies near a model stroke that no stroke
+  // before it took and is about as long as it (ExtraMoves.cpp).
+  bool NewestFitsAStrokeLeft(const std::vector<Unit>& units);
 
   // --- Pieces along a model stroke (SplitMoves.cpp).
   SplitFit MeasureSplit(int w, int s);
@@ -145,6 +151,7 @@ class Matcher {
   // Scratch of Price(): the written strokes on each model stroke.
   std::vector<int> writerCount_;
   std::vector<std::array<int, 2>> firstWriters_;
+  std::vector<bool> taken_;  // scratch of NewestFitsAStrokeLeft()
 };
 
 }  // namespace strokecheck

@@ -1,7 +1,10 @@
 #include "strokecheck/core/ModelShapes.h"
 
 #include "strokecheck/core/Memo.h"
+#include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/Thresholds.h"
+
+#include <numbers>
 
 namespace strokecheck {
 
@@ -14,6 +17,11 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
     boxes.push_back(BoundsOf(stroke));
     middles.push_back(MiddleOf(samples.back()));
   }
+  for (size_t s = 0; s < strokes.size(); ++s) dots.push_back(IsDot(strokes, s));
+}
+
+double ModelShapes::MostFormTurn(int first, int count) const {
+  return count == 1 && dots[size_t(first)] ? kDotMostTurnDegrees * std::numbers::pi / 180 : 0.0;
 }
 
 const ModelShapes::RunShape& ModelShapes::ShapeOfRun(int first, int count) const {

@@ -22,12 +22,16 @@ struct ModelShapes {
   // The middle of the run's resampled points, and the length of its path.
   Point RunMiddle(int first, int count) const { return ShapeOfRun(first, count).middle; }
   double RunLength(int first, int count) const { return ShapeOfRun(first, count).length; }
+  // How far a written stroke may be turned onto the run's slant before the
+  // forms are compared (radians): a dot's slant is not its form.
+  double MostFormTurn(int first, int count) const;
 
   std::vector<Polyline> strokes;  // in widths of the model's square
   std::vector<Polyline> samples;
   std::vector<double> lengths;
   std::vector<Box> boxes;
   std::vector<Point> middles;  // of the resampled points
+  std::vector<bool> dots;      // StrokeShape.h's IsDot
 
  private:
   struct RunShape {

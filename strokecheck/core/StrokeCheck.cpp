@@ -217,7 +217,8 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       verdict.reversed = backward && (count > 1 || matcher.ModelLength(first) >= kDotLength);
       const Polyline& samples = matcher.WrittenSamples(w, count);
       const FormComparison form =
-          CompareForms(fit.backward < fit.forward ? Reversed(samples) : samples, shapes.Run(first, count));
+          CompareForms(fit.backward < fit.forward ? Reversed(samples) : samples, shapes.Run(first, count),
+                       shapes.MostFormTurn(first, count));
       verdict.form = form.share;
       verdict.bend = form.bend;
       verdict.shapeOff = count > 1 ? form.differentApartFromBend : form.different;

@@ -50,6 +50,17 @@ Polyline Joined(const Polyline& first, const Polyline& second) {
   return out;
 }
 
+Polyline TurnedAbout(const Polyline& line, Point centre, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  Polyline out;
+  out.reserve(line.size());
+  for (Point p : line) {
+    const Point d = p - centre;
+    out.push_back(centre + Point{c * d.x - s * d.y, s * d.x + c * d.y});
+  }
+  return out;
+}
+
 Point MiddleOf(const Polyline& points) {
   Point sum;
   for (Point p : points) sum = sum + p;

@@ -39,6 +39,10 @@ Polyline Reversed(Polyline line);
 // the pen's way from the one to the other a straight line.
 Polyline Joined(const Polyline& first, const Polyline& second);
 
+// The line turned about `centre` by `angle` radians (clockwise on the page,
+// y pointing down).
+Polyline TurnedAbout(const Polyline& line, Point centre, double angle);
+
 // The mean of the points (of a resampled line: the middle of its ink).
 Point MiddleOf(const Polyline& points);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace strokecheck {
 
@@ -27,12 +28,45 @@ double StraysFromItsChord(const Polyline& samples, double size) {
   return most / size;
 }
 
+// The slant of the line between a curve's ends, in radians.
+double SlantOf(const Polyline& samples) {
+  return std::atan2(samples.back().y - samples.front().y, samples.back().x - samples.front().x);
+}
+
+// The curve turned about its middle onto the model's slant (either
+// direction of the line), when that is at most `mostTurn` off.
+Polyline TurnedOntoSlant(const Polyline& samples, const Polyline& modelSamples, double mostTurn) {
+  if (samples.size() < 2 || modelSamples.size() < 2 || Distance(samples.front(), samples.back()) <= 0 ||
+      Distance(modelSamples.front(), modelSamples.back()) <= 0)
+    return samples;
+  double turn = SlantOf(modelSamples) - SlantOf(samples);
+  // A line has no direction: the turn is taken within a half turn.
+  turn = std::remainder(turn, std::numbers::pi);
+  if (std::abs(turn) > mostTurn) return samples;
+  return TurnedAbout(samples, MiddleOf(samples), turn);
+}
+
 }  // namespace
 
-FormComparison CompareForms(const Polyline& writtenSamples, const Polyline& modelSamples) {
+bool IsDot(const std::vector<Polyline>& strokes, size_t stroke) {
+  const Polyline& dot = strokes[stroke];
+  if (dot.size() < 2) return false;
+  const double length = ArcLength(dot);
+  const double chord = Distance(dot.front(), dot.back());
+  if (length <= 0 || length >= kDotLongest || chord < kDotStraightness * length) return false;
+  if (dot.back().y - dot.front().y < kDotLeastFall * chord) return false;
+  for (size_t other = 0; other < strokes.size(); ++other)
+    if (other != stroke && !strokes[other].empty() && DistanceToLine(dot.front(), strokes[other]) < kDotClearStart)
+      return false;
+  return true;
+}
+
+FormComparison CompareForms(const Polyline& givenSamples, const Polyline& modelSamples, double mostTurn) {
   FormComparison result;
-  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  const size_t n = std::min(givenSamples.size(), modelSamples.size());
   if (n == 0) return result;
+  const Polyline turned = mostTurn > 0 ? TurnedOntoSlant(givenSamples, modelSamples, mostTurn) : Polyline{};
+  const Polyline& writtenSamples = mostTurn > 0 ? turned : givenSamples;
   const double modelSize = BoundsOf(modelSamples).Size();
   const double writtenSize = BoundsOf(writtenSamples).Size();
   const double floor = kShapeLeastRatioSize;

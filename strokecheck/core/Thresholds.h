@@ -70,6 +70,14 @@ inline constexpr double kOtherFormPrice = 0.1;
 // child wrote it tells which one it is.
 // Lenient: higher: the newest stroke's form as written weighs more than where the fit puts it.
 inline constexpr double kNewestFormPrice = 1.0;
+// While the writing is in progress the newest stroke is a stray, named
+// extra at its own pen-up, when it fits no model stroke left (none taken
+// by the strokes before it): none lies within kAssignableDistance of it
+// whose length (or joined run's path) it reaches at least this share of.
+// A child's stroke is written down to about 0.8 of the model's size with
+// its ends cut short; a stray scrap is short beside most strokes.
+// Lenient: lower (fewer strays; a scrap is sooner taken for a stroke).
+inline constexpr double kStrayLengthShare = 0.65;
 // Longest run of model strokes that one written stroke may join.
 // Lenient: higher: longer joined runs are found; no side is lenient.
 inline constexpr int kLongestJoinedRun = 3;
@@ -269,6 +277,36 @@ inline constexpr double kShapeBendShare = 0.4;
 // than this share of its size is straight enough for that test.
 // Lenient: lower: fewer model strokes get the bend test (fewer form findings).
 inline constexpr double kShapeStraightStrays = 0.3;
+// A dot's slant is not its form: children write a kanji's dots turned
+// this way or that. A model stroke is a dot when it is shorter than this,
+// straight (its chord at least kDotStraightness of its length), heading
+// down at least kDotLeastFall (the sine of its slant below the horizontal:
+// not a bar, not a rising tick) and starting at least kDotClearStart from
+// every other stroke (a short side of a small 口 starts on the stroke
+// before it; a dot stands free, at most ending on the stroke below).
+// Lenient: higher (more short strokes are dots).
+inline constexpr double kDotLongest = 0.25;
+// Lenient: lower.
+inline constexpr double kDotStraightness = 0.9;
+// Lenient: lower (about 20° below the horizontal).
+inline constexpr double kDotLeastFall = 0.34;
+// Lenient: lower.
+inline constexpr double kDotClearStart = 0.04;
+// A stroke written for a dot is turned onto the dot's slant, by up to this
+// (in degrees, either way), before the forms are compared: a dot turned
+// 40-60° by the child, with the writing's own turn on top, is the same
+// dot. A line has no direction, so a quarter turn leaves the slant of a
+// dot unjudged altogether; its size and straightness still count.
+// Lenient: higher.
+inline constexpr double kDotMostTurnDegrees = 90;
+// While the writing is in progress the newest stroke's form decides which
+// stroke it is (kNewestFormPrice); for a dot, this share of its distance
+// is taken with the written stroke turned onto the dot's slant and the
+// rest as written: a dot written at another slant is still the dot, yet
+// its slant still tells it from a short stroke beside it written ahead of
+// its turn (a whole weight on the turned form loses those swaps).
+// Lenient: higher.
+inline constexpr double kDotSlantFreeShareSoFar = 0.5;
 // A stroke this many times larger or smaller than its model stroke (both
 // taken as at least kShapeLeastRatioSize) is of another kind: a dot for a
 // line, a line for a dot.

@@ -19,6 +19,10 @@
 //            at the next pen-up
 //   reversed: reported at its own pen-up, alone
 //   joined: reported at its own pen-up, alone
+//   extra: a short extra stroke reported at its own pen-up, alone
+// and a dot written at another slant (Dots.h: turned 40-60 deg either
+// way), which is no mistake: judged fully correct whole, and with no
+// finding at its own pen-up.
 // Every writing is written as children write (ChildWriting.h): each stroke
 // moved on its own (--neat: not), then the whole writing distorted. The
 // sizes are printed with the figures. --every N takes every N-th kanji only,
@@ -26,6 +30,7 @@
 // of whole writings only, with what is judged in progress from them (for a
 // closer look with --show-failures).
 #include "ChildWriting.h"
+#include "Dots.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
@@ -163,6 +168,9 @@ int main(int argc, char** argv) {
   Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
   // Shown, with no goal of its own.
   Tally cutJoined{"in progress: joined, at its own pen-up", 0.0};
+  Tally cutExtra{"in progress: a short extra stroke, at its own pen-up: extra, nothing else", 0.90};
+  Tally turnedDot{"a dot turned 40-60 deg: judged fully correct", 0.98};
+  Tally cutTurnedDot{"in progress: a dot turned 40-60 deg, at its own pen-up: no finding", 0.98};
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
@@ -361,6 +369,33 @@ int main(int argc, char** argv) {
       const StrokeCheck check = soFar(strokes, joinedAt + 1);
       cutJoined.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
     }
+    if (m >= 2) {
+      // The extra stroke before model stroke `at` + 1, judged at its own
+      // pen-up while the writing is still in progress.
+      Random random = randomFor(13);
+      const int at = random.Below(m - 1);
+      std::vector<Polyline> strokes = written(random, model);
+      strokes.insert(strokes.begin() + at, ShortStroke(boxWidth, random));
+      Expected e;
+      e.extra = {at + 1};
+      const StrokeCheck check = soFar(strokes, at + 1);
+      cutExtra.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(at + 1)));
+    }
+    if (const std::vector<int> dots = DotsOf(model); !dots.empty()) {
+      Random random = randomFor(14);
+      const int s = dots[size_t(random.Below(int(dots.size())))];
+      const double turn = (random.Below(2) ? 1 : -1) * random.Uniform(40, 60);
+      std::vector<Polyline> strokes = model;
+      strokes[size_t(s)] = TurnedAboutItsMiddle(strokes[size_t(s)], turn);
+      strokes = written(random, strokes);
+      const QString what = QStringLiteral("dot %1 turned %2").arg(s + 1).arg(turn, 0, 'f', 0);
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      turnedDot.Count(check.AllGood(), describe(check, what));
+      if (s + 1 < m) {
+        const StrokeCheck atDot = soFar(strokes, s + 1);
+        cutTurnedDot.Count(atDot.AllGood(), describe(atDot, what + QStringLiteral(", cut after %1").arg(s + 1)));
+      }
+    }
   }
 
   std::printf("stroke check on %d model traces, seed %llu, box %g px\n", kanjiCount,
@@ -389,7 +424,8 @@ int main(int argc, char** argv) {
               percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
-                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined}) {
+                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined, &cutExtra,
+                   &turnedDot, &cutTurnedDot}) {
     if (t->goal == 0) {
       std::printf("%-66s %5d / %5d  %6.2f %%  (shown, no goal)\n", t->name, t->passed, t->tried,
                   t->tried ? 100.0 * t->passed / t->tried : 100.0);

@@ -1,0 +1,21 @@
+#pragma once
+// The dots of a model, and a dot written at another slant: children (and
+// other sources of model strokes) write a kanji's dots turned this way or
+// that, which is no mistake.
+#include "strokecheck/core/StrokeGeometry.h"
+
+#include <vector>
+
+namespace strokecheck::eval {
+
+// The model strokes (in the model files' units, 3900 across) that are
+// dots: short (under a quarter of the box), straight, heading down (not a
+// bar, not a rising tick), and starting clear of every other stroke (a
+// short side of a small 口 starts on the stroke before it). 0-based.
+std::vector<int> DotsOf(const std::vector<Polyline>& model);
+
+// The stroke turned about its middle by `degrees` (clockwise on the page,
+// y pointing down).
+Polyline TurnedAboutItsMiddle(const Polyline& stroke, double degrees);
+
+}  // namespace strokecheck::eval
