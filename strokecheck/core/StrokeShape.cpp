@@ -55,9 +55,21 @@ bool IsDot(const std::vector<Polyline>& strokes, size_t stroke) {
   const double chord = Distance(dot.front(), dot.back());
   if (length <= 0 || length >= kDotLongest || chord < kDotStraightness * length) return false;
   if (dot.back().y - dot.front().y < kDotLeastFall * chord) return false;
-  for (size_t other = 0; other < strokes.size(); ++other)
-    if (other != stroke && !strokes[other].empty() && DistanceToLine(dot.front(), strokes[other]) < kDotClearStart)
-      return false;
+  // Clear of every other stroke but at its end: it may end on the stroke
+  // below it, never start on one or cross one.
+  const Polyline samples = Resample(dot, kSamplesPerStroke);
+  const size_t clearPoints = size_t(kDotClearShare * double(samples.size()));
+  const Box dotBox = BoundsOf(dot);
+  for (size_t other = 0; other < strokes.size(); ++other) {
+    if (other == stroke || strokes[other].empty()) continue;
+    // A stroke whose box lies clear of the dot's lies clear of the dot.
+    const Box otherBox = BoundsOf(strokes[other]);
+    if (otherBox.left >= dotBox.right + kDotClearStart || otherBox.right <= dotBox.left - kDotClearStart ||
+        otherBox.top >= dotBox.bottom + kDotClearStart || otherBox.bottom <= dotBox.top - kDotClearStart)
+      continue;
+    for (size_t i = 0; i < clearPoints; ++i)
+      if (DistanceToLine(samples[i], strokes[other]) < kDotClearStart) return false;
+  }
   return true;
 }
 

@@ -281,9 +281,10 @@ inline constexpr double kShapeStraightStrays = 0.3;
 // this way or that. A model stroke is a dot when it is shorter than this,
 // straight (its chord at least kDotStraightness of its length), heading
 // down at least kDotLeastFall (the sine of its slant below the horizontal:
-// not a bar, not a rising tick) and starting at least kDotClearStart from
-// every other stroke (a short side of a small 口 starts on the stroke
-// before it; a dot stands free, at most ending on the stroke below).
+// not a bar, not a rising tick) and clear of every other stroke by
+// kDotClearStart along the first kDotClearShare of it (a short side of a
+// small 口 starts on the stroke before it, the post of 士 crosses its bar;
+// a dot stands free, at most ending on the stroke below).
 // Lenient: higher (more short strokes are dots).
 inline constexpr double kDotLongest = 0.25;
 // Lenient: lower.
@@ -292,6 +293,8 @@ inline constexpr double kDotStraightness = 0.9;
 inline constexpr double kDotLeastFall = 0.34;
 // Lenient: lower.
 inline constexpr double kDotClearStart = 0.04;
+// Lenient: lower.
+inline constexpr double kDotClearShare = 0.75;
 // A stroke written for a dot is turned onto the dot's slant, by up to this
 // (in degrees, either way), before the forms are compared: a dot turned
 // 40-60° by the child, with the writing's own turn on top, is the same
@@ -303,10 +306,11 @@ inline constexpr double kDotMostTurnDegrees = 90;
 // stroke it is (kNewestFormPrice); for a dot, this share of its distance
 // is taken with the written stroke turned onto the dot's slant and the
 // rest as written: a dot written at another slant is still the dot, yet
-// its slant still tells it from a short stroke beside it written ahead of
-// its turn (a whole weight on the turned form loses those swaps).
+// its slant still tells it a little from a short stroke beside it written
+// ahead of its turn (the whole weight on the turned form loses those
+// swaps at the first pen-up, and strays).
 // Lenient: higher.
-inline constexpr double kDotSlantFreeShareSoFar = 0.5;
+inline constexpr double kDotSlantFreeShareSoFar = 0.75;
 // A stroke this many times larger or smaller than its model stroke (both
 // taken as at least kShapeLeastRatioSize) is of another kind: a dot for a
 // line, a line for a dot.

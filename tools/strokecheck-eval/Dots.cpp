@@ -24,9 +24,12 @@ std::vector<int> DotsOf(const std::vector<Polyline>& model) {
     const double chord = Distance(stroke.front(), stroke.back());
     if (length <= 0 || length >= kLongestDot * kBox || chord < kStraightDot * length) continue;
     if (stroke.back().y - stroke.front().y < kLeastFall * chord) continue;
+    // Clear of the others but at its end (it may end on the bar below).
+    const Polyline samples = Resample(stroke, 24);
     bool clear = true;
     for (size_t other = 0; other < model.size() && clear; ++other)
-      if (other != s && DistanceToLine(stroke.front(), model[other]) < kClearStart * kBox) clear = false;
+      for (size_t i = 0; i < 18 && clear && other != s; ++i)
+        if (DistanceToLine(samples[i], model[other]) < kClearStart * kBox) clear = false;
     if (clear) dots.push_back(int(s));
   }
   return dots;
