@@ -50,7 +50,7 @@ const CurveFit& Matcher::Run(int w, int first, int count) {
 
 bool Matcher::OtherForm(int w, int s) {
   return Remembered(otherForm_, std::make_pair(w, s), [&] {
-    return CompareForms(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)]).different;
+    return CompareForms(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)], shapes_.MostFormTurn(s, 1)).different;
   });
 }
 

@@ -123,7 +123,7 @@ class Matcher {
 
   // --- Forms.
   // Whether written stroke w is another kind of stroke than model stroke s
-  // (StrokeShape.h).
+  // (StrokeShape.h; a dot's slant is not its kind).
   bool OtherForm(int w, int s);
   // How far the newest stroke's own form lies from that of the model
   // strokes first .. first + count - 1 (StrokeShape.h's share).

@@ -308,9 +308,10 @@ inline constexpr double kDotMostTurnDegrees = 90;
 // rest as written: a dot written at another slant is still the dot, yet
 // its slant still tells it a little from a short stroke beside it written
 // ahead of its turn (the whole weight on the turned form loses those
-// swaps at the first pen-up, and strays).
+// swaps at the first pen-up, and strays). Whether it is of another kind
+// (kOtherFormPrice) is judged with the slant turned away in full.
 // Lenient: higher.
-inline constexpr double kDotSlantFreeShareSoFar = 0.75;
+inline constexpr double kDotSlantFreeShareSoFar = 0.5;
 // A stroke this many times larger or smaller than its model stroke (both
 // taken as at least kShapeLeastRatioSize) is of another kind: a dot for a
 // line, a line for a dot.
