@@ -14,14 +14,14 @@ using namespace strokecheck;
 
 namespace {
 
-const std::vector<Polyline>& model() {
-  static const std::vector<Polyline> strokes = readTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/議.txt"));
+const std::vector<Polyline>& Model() {
+  static const std::vector<Polyline> strokes = ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/議.txt"));
   return strokes;
 }
 
 // The model as a child writes it in a 384-pixel box: smaller and wider,
 // off-centre, slanted, every point shaken a little.
-std::vector<Polyline> childWriting(std::vector<Polyline> strokes) {
+std::vector<Polyline> ChildWriting(std::vector<Polyline> strokes) {
   const double unit = 384.0 / kModelFileBoxWidth;
   const double slant = 0.05;
   int shake = 0;
@@ -35,33 +35,33 @@ std::vector<Polyline> childWriting(std::vector<Polyline> strokes) {
 }
 
 void Check(benchmark::State& state, const std::vector<Polyline>& written, Stage stage = Stage::Complete) {
-  const Writing modelWriting{model(), kModelFileBoxWidth};
+  const Writing modelWriting{Model(), kModelFileBoxWidth};
   const Writing writing{written, 384};
-  for (auto _ : state) benchmark::DoNotOptimize(checkWriting(modelWriting, writing, stage));
+  for (auto _ : state) benchmark::DoNotOptimize(CheckWriting(modelWriting, writing, stage));
 }
 
-void WholeWriting(benchmark::State& state) { Check(state, childWriting(model())); }
+void WholeWriting(benchmark::State& state) { Check(state, ChildWriting(Model())); }
 
 void WritingWithMistakes(benchmark::State& state) {
-  std::vector<Polyline> strokes = model();
+  std::vector<Polyline> strokes = Model();
   std::swap(strokes[3], strokes[4]);
-  strokes[10] = reversed(strokes[10]);
+  strokes[10] = Reversed(strokes[10]);
   strokes.erase(strokes.begin() + 15);
-  Check(state, childWriting(strokes));
+  Check(state, ChildWriting(strokes));
 }
 
 void InProgressCorrect(benchmark::State& state) {
-  std::vector<Polyline> strokes = model();
+  std::vector<Polyline> strokes = Model();
   strokes.resize(size_t(state.range(0)));
-  Check(state, childWriting(strokes), Stage::InProgress);
+  Check(state, ChildWriting(strokes), Stage::InProgress);
 }
 
 void InProgressStrokeWrittenAhead(benchmark::State& state) {
   const auto k = size_t(state.range(0));
-  std::vector<Polyline> strokes = model();
+  std::vector<Polyline> strokes = Model();
   std::swap(strokes[k - 1], strokes[k]);
   strokes.resize(k);
-  Check(state, childWriting(strokes), Stage::InProgress);
+  Check(state, ChildWriting(strokes), Stage::InProgress);
 }
 
 }  // namespace

@@ -32,18 +32,18 @@ struct Bytes {
   const uint8_t* data;
   size_t size;
   size_t at = 0;
-  int byte() { return at < size ? data[at++] : 0; }
-  int number() {
-    const int low = byte(), high = byte();
+  int Byte() { return at < size ? data[at++] : 0; }
+  int Number() {
+    const int low = Byte(), high = Byte();
     return int(int16_t(uint16_t(low | (high << 8))));
   }
 };
 
-std::vector<Polyline> strokesFrom(Bytes& in) {
-  std::vector<Polyline> strokes(size_t(in.byte() % (kMostStrokes + 1)));
+std::vector<Polyline> StrokesFrom(Bytes& in) {
+  std::vector<Polyline> strokes(size_t(in.Byte() % (kMostStrokes + 1)));
   for (Polyline& stroke : strokes) {
-    stroke.resize(size_t(in.byte() % (kMostPoints + 1)));
-    for (Point& p : stroke) p = {double(in.number()), double(in.number())};
+    stroke.resize(size_t(in.Byte() % (kMostPoints + 1)));
+    for (Point& p : stroke) p = {double(in.Number()), double(in.Number())};
   }
   return strokes;
 }
@@ -54,13 +54,13 @@ constexpr double kWidths[] = {0, 1, 2.5, 100, 384, 3900, 16777215, 1e-300};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes in{data, size};
-  const int flags = in.byte();
+  const int flags = in.Byte();
   const Stage stage = (flags & 1) ? Stage::InProgress : Stage::Complete;
   const double boxWidth = kWidths[(flags >> 1) & 7];
-  const Writing model{strokesFrom(in), kModelFileBoxWidth};
-  const Writing written{strokesFrom(in), boxWidth};
+  const Writing model{StrokesFrom(in), kModelFileBoxWidth};
+  const Writing written{StrokesFrom(in), boxWidth};
 
-  const StrokeCheck check = checkWriting(model, written, stage);
+  const StrokeCheck check = CheckWriting(model, written, stage);
   const int m = check.modelStrokeCount, n = check.writtenStrokeCount;
   FUZZ_CHECK(m <= int(model.strokes.size()) && n <= int(written.strokes.size()));
   FUZZ_CHECK(int(check.written.size()) == n);
@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int s : check.missing) FUZZ_CHECK(s >= 1 && s <= m);
   for (int w : check.extra) FUZZ_CHECK(w >= 1 && w <= n);
-  FUZZ_CHECK(!check.inProgress() || check.missing.empty());
-  FUZZ_CHECK(!findingsInWords(check).isEmpty());
+  FUZZ_CHECK(!check.InProgress() || check.missing.empty());
+  FUZZ_CHECK(!FindingsInWords(check).isEmpty());
 
   QJsonParseError error;
-  const QJsonDocument json = QJsonDocument::fromJson(toJson(check), &error);
+  const QJsonDocument json = QJsonDocument::fromJson(ToJson(check), &error);
   FUZZ_CHECK(error.error == QJsonParseError::NoError);
   FUZZ_CHECK(json.isObject());
   FUZZ_CHECK(json.object().value(QStringLiteral("written")).toArray().size() == n);

@@ -68,7 +68,7 @@ std::vector<std::vector<QPointF>> PointsOf(const std::vector<strokecheck::Polyli
 
 RecordReplayView::RecordReplayView(const QString& recordPath, const QString& modelTracePath, const QString& title,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window), record_(strokecheck::readTraceFile(recordPath)), strokes_(PointsOf(record_)) {
+    : QWidget(parent, Qt::Window), record_(strokecheck::ReadTraceFile(recordPath)), strokes_(PointsOf(record_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
   canvas_ = new RecordCanvas(strokes_, drawn_, this);
@@ -97,28 +97,28 @@ QWidget* RecordReplayView::MakeStrokeCheckColumn(const QString& modelTracePath) 
   if (modelTracePath.isEmpty() || !QFileInfo::exists(modelTracePath)) return nullptr;
   Writing model{{}, kModelFileBoxWidth};
   try {
-    model.strokes = readTraceFile(modelTracePath);
+    model.strokes = ReadTraceFile(modelTracePath);
   } catch (const EPlatformError&) {
     return nullptr;  // a damaged model: the replay alone
   }
   // A record does not keep the width of the box it was written in (the box
   // follows the main window's size), so the check fits the writing by its
   // own extent, as kanjicheck does without --box-width.
-  check_ = checkWriting(model, Writing{record_, 0});
+  check_ = CheckWriting(model, Writing{record_, 0});
   hasStrokeCheck_ = true;
 
   auto* column = new QWidget(this);
   auto* title = new QLabel(QStringLiteral("書字チェック（お手本と比べて）"), column);
   auto* writingView = new StrokeCheckView(StrokeCheckView::Content::WritingOverModel, column);
   writingView->setAccessibleName(QStringLiteral("書いた字"));
-  writingView->display(inWidthsOfItsSquare(model), record_, check_);
-  auto* legend = new QLabel(StrokeCheckView::legendText(), column);
+  writingView->Display(InWidthsOfItsSquare(model), record_, check_);
+  auto* legend = new QLabel(StrokeCheckView::LegendText(), column);
   legend->setTextFormat(Qt::RichText);
   legend->setWordWrap(true);
   findingsList_ = new QListWidget(column);
   findingsList_->setAccessibleName(QStringLiteral("チェックの結果"));
   findingsList_->setFocusPolicy(Qt::NoFocus);
-  findingsList_->addItems(findingsInWords(check_));
+  findingsList_->addItems(FindingsInWords(check_));
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(title);

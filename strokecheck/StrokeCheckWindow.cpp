@@ -43,7 +43,7 @@ const QColor kShapeOff(140, 90, 40);
 
 // Where the window's place is kept: a portable program writes nothing
 // outside its home.
-std::unique_ptr<QSettings> placeSettings() {
+std::unique_ptr<QSettings> PlaceSettings() {
   const ProgramFolders& folders = CurrentProgramFolders();
   if (IsPortableHome(folders))
     return std::make_unique<QSettings>(folders.home + QStringLiteral("kanjilesson.ini"), QSettings::IniFormat);
@@ -54,18 +54,18 @@ const QString kPlaceKey = QStringLiteral("StrokeCheckWindow/geometry");
 
 // Shown first when the box held no more strokes: the later ones were not
 // kept, so nothing can be said to be missing.
-QString boxFullText() {
+QString BoxFullText() {
   return QStringLiteral("書字欄がいっぱいです（%1画まで）：これより後の線は記録されていません").arg(kMaxStrokes);
 }
 
 // The first `share` (0 to 1) of a line by arc length.
-Polyline leadingPart(const Polyline& line, double share) {
+Polyline LeadingPart(const Polyline& line, double share) {
   if (share >= 1 || line.size() < 2) return line;
-  const double wanted = arcLength(line) * std::max(share, 0.0);
+  const double wanted = ArcLength(line) * std::max(share, 0.0);
   Polyline out{line.front()};
   double walked = 0;
   for (size_t i = 1; i < line.size(); ++i) {
-    const double piece = distance(line[i - 1], line[i]);
+    const double piece = Distance(line[i - 1], line[i]);
     if (walked + piece >= wanted) {
       const double t = piece > 0 ? (wanted - walked) / piece : 0;
       out.push_back(line[i - 1] + t * (line[i] - line[i - 1]));
@@ -85,7 +85,7 @@ struct LoadedRecord {
   Writing model;  // no strokes when the kanji has no readable model trace
 };
 
-std::optional<LoadedRecord> loadedRecordOf(const THandwriteBox& box) {
+std::optional<LoadedRecord> LoadedRecordOf(const THandwriteBox& box) {
   if (box.LoadedFile.isEmpty()) return std::nullopt;
   const std::optional<WritingRecordNameParts> name = ParseWritingRecordName(QFileInfo(box.LoadedFile).fileName());
   if (!name) return std::nullopt;
@@ -93,18 +93,18 @@ std::optional<LoadedRecord> loadedRecordOf(const THandwriteBox& box) {
   const QString trace = ProgramPath("traces") + name->kanji + QStringLiteral(".txt");
   if (IsUnsafeNamePiece(ToAnsi(name->kanji)) || !QFileInfo::exists(trace)) return record;
   try {
-    record.model.strokes = readTraceFile(trace);
+    record.model.strokes = ReadTraceFile(trace);
   } catch (const EPlatformError&) {
     record.model.strokes.clear();  // a damaged model: no check
   }
   return record;
 }
 
-QString loadedRecordText(const LoadedRecord& record) {
+QString LoadedRecordText(const LoadedRecord& record) {
   return QStringLiteral("読み込んだ書字記録の字「%1」と比べています").arg(record.kanji);
 }
 
-QString noModelText(const LoadedRecord& record) {
+QString NoModelText(const LoadedRecord& record) {
   return QStringLiteral("「%1」のお手本がないので、チェックできません").arg(record.kanji);
 }
 
@@ -118,13 +118,13 @@ StrokeCheckView::StrokeCheckView(Content content, QWidget* parent) : QWidget(par
   setPalette(white);
 }
 
-void StrokeCheckView::display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
+void StrokeCheckView::Display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
                            const StrokeCheck& check) {
   model_ = modelStrokes;
   written_.clear();
   for (const auto& stroke : writtenStrokes) {
     Polyline fitted;
-    for (Point p : stroke) fitted.push_back(check.writingToModel.apply(p));
+    for (Point p : stroke) fitted.push_back(check.writingToModel.Apply(p));
     written_.push_back(fitted);
   }
   check_ = check;
@@ -132,13 +132,13 @@ void StrokeCheckView::display(const std::vector<Polyline>& modelStrokes, const s
   update();
 }
 
-void StrokeCheckView::setProgress(int stroke, double share) {
+void StrokeCheckView::SetProgress(int stroke, double share) {
   progressStroke_ = stroke;
   progressShare_ = share;
   update();
 }
 
-QColor StrokeCheckView::verdictColour(const WrittenStroke& verdict, const StrokeCheck& check) {
+QColor StrokeCheckView::VerdictColour(const WrittenStroke& verdict, const StrokeCheck& check) {
   if (verdict.wrongOrder) return kWrongOrder;
   if (verdict.reversed) return kReversed;
   if (verdict.modelStrokes.empty()) return kExtra;
@@ -149,7 +149,7 @@ QColor StrokeCheckView::verdictColour(const WrittenStroke& verdict, const Stroke
   return kGood;
 }
 
-QString StrokeCheckView::legendText() {
+QString StrokeCheckView::LegendText() {
   auto swatch = [](const QColor& c, const char* text) {
     return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
   };
@@ -193,7 +193,7 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
   auto shown = [&](int index, const Polyline& stroke) -> Polyline {
     if (progressStroke_ < 0 || index < progressStroke_) return stroke;
     if (index > progressStroke_) return {};
-    return leadingPart(stroke, progressShare_);
+    return LeadingPart(stroke, progressShare_);
   };
   const double penWidth = std::max(3.0, side / 45);
   // Number boxes in widths of the square, just clear of the start.
@@ -220,7 +220,7 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
   for (size_t w = 0; w < written_.size() && w < check_.written.size(); ++w) {
     const Polyline part = shown(int(w), written_[w]);
     if (part.empty()) continue;
-    const QColor colour = verdictColour(check_.written[w], check_);
+    const QColor colour = VerdictColour(check_.written[w], check_);
     drawStroke(part, colour, penWidth);
     // The start: a ring and the number in writing order.
     painter.setPen(QPen(colour, 2));
@@ -259,7 +259,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   subject_->hide();
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
-  legend_->setText(StrokeCheckView::legendText());
+  legend_->setText(StrokeCheckView::LegendText());
   replayButton_ = new QPushButton(QStringLiteral("書き順の再生"), this);
   replayButton_->setAccessibleName(QStringLiteral("書き順の再生"));
 
@@ -289,26 +289,26 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   whole->addLayout(left, 3);
   whole->addLayout(right, 2);
 
-  connect(replayButton_, &QPushButton::clicked, this, &StrokeCheckWindow::startReplay);
+  connect(replayButton_, &QPushButton::clicked, this, &StrokeCheckWindow::StartReplay);
   replayTimer_.setInterval(kReplayTickMs);
-  connect(&replayTimer_, &QTimer::timeout, this, &StrokeCheckWindow::replayStep);
+  connect(&replayTimer_, &QTimer::timeout, this, &StrokeCheckWindow::ReplayStep);
   if (form_.WriteBox) {
     connect(form_.WriteBox, &THandwriteBox::strokesChanged, this, [this] {
       if (form_.WriteBox->StrokeCount < firstStroke_) firstStroke_ = 0;  // cleared or loaded
       if (holdFinished_ && form_.WriteBox->StrokeCount == 0) return;      // the next question readied
       holdFinished_ = false;
-      if (isVisible()) refresh();
+      if (isVisible()) Refresh();
     });
     connect(form_.WriteBox, &THandwriteBox::displayCleared, this, [this] {
       firstStroke_ = form_.WriteBox->StrokeCount;
       holdFinished_ = false;
-      if (isVisible()) refresh();
+      if (isVisible()) Refresh();
     });
   }
   // The writing is finished when the teacher records it, loads a recorded
   // one, or moves on to the next question (before that clears the box).
   auto finished = [this] {
-    if (isVisible()) refresh(Stage::Complete);
+    if (isVisible()) Refresh(Stage::Complete);
   };
   if (form_.Button9) connect(form_.Button9, &QAbstractButton::clicked, this, finished);
   if (form_.Button6) connect(form_.Button6, &QAbstractButton::clicked, this, finished);
@@ -326,7 +326,7 @@ void StrokeCheckWindow::PlaceBeforeShowing() {
   // The place the teacher gave it, each time it is shown: restored, it is
   // asked of the window manager, which otherwise places a window shown
   // again as it likes.
-  const QByteArray given = placeSettings()->value(kPlaceKey).toByteArray();
+  const QByteArray given = PlaceSettings()->value(kPlaceKey).toByteArray();
   if (!given.isEmpty() && restoreGeometry(given)) return;
   // The first time: where it covers the least of the lesson, the lesson's
   // window and its controls as they stand in a writing lesson.
@@ -355,25 +355,25 @@ void StrokeCheckWindow::PlaceBeforeShowing() {
 
 StrokeCheckWindow::~StrokeCheckWindow() = default;
 
-void StrokeCheckWindow::refresh(Stage stage) {
+void StrokeCheckWindow::Refresh(Stage stage) {
   replayTimer_.stop();
-  const std::optional<LoadedRecord> record = form_.WriteBox ? loadedRecordOf(*form_.WriteBox) : std::nullopt;
+  const std::optional<LoadedRecord> record = form_.WriteBox ? LoadedRecordOf(*form_.WriteBox) : std::nullopt;
   subject_->setVisible(record.has_value());
-  subject_->setText(record ? loadedRecordText(*record) : QString());
+  subject_->setText(record ? LoadedRecordText(*record) : QString());
   Writing model;
   if (record) {
     model = record->model;
   } else {
-    model.strokes = strokesOf(TraceStrokes(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount));
+    model.strokes = StrokesOf(TraceStrokes(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount));
     // The width the model was scaled to, not the box's width now.
     model.boxWidth = form_.ModelWidth > 0 ? form_.ModelWidth : form_.PB->width();
   }
   if (record && model.strokes.empty()) {
     check_ = StrokeCheck{};
-    modelView_->display({}, {}, check_);
-    writingView_->display({}, {}, check_);
+    modelView_->Display({}, {}, check_);
+    writingView_->Display({}, {}, check_);
     findingsList_->clear();
-    findingsList_->addItem(noModelText(*record));
+    findingsList_->addItem(NoModelText(*record));
     stage_->clear();
     replayButton_->setEnabled(false);
     return;
@@ -383,7 +383,7 @@ void StrokeCheckWindow::refresh(Stage stage) {
   if (form_.WriteBox) {
     const THandwriteBox& box = *form_.WriteBox;
     if (box.StrokeCount < firstStroke_) firstStroke_ = 0;
-    written.strokes = strokesOf(TraceStrokes(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount));
+    written.strokes = StrokesOf(TraceStrokes(box.StrokeX, box.StrokeY, box.StrokeCount, box.PointCount));
     written.strokes.erase(written.strokes.begin(),
                           written.strokes.begin() + std::min<size_t>(size_t(firstStroke_), written.strokes.size()));
     // A record does not keep the width of the box it was written in: it is
@@ -391,51 +391,51 @@ void StrokeCheckWindow::refresh(Stage stage) {
     written.boxWidth = record ? 0 : box.PaintBox->width();
     boxFull = box.StrokeCount >= kMaxStrokes && written.strokes.size() < model.strokes.size();
   }
-  check_ = checkWriting(model, written, boxFull ? Stage::InProgress : stage);
-  const std::vector<Polyline> unitModel = inWidthsOfItsSquare(model);
-  modelView_->display(unitModel, {}, check_);
-  writingView_->display(unitModel, written.strokes, check_);
+  check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage);
+  const std::vector<Polyline> unitModel = InWidthsOfItsSquare(model);
+  modelView_->Display(unitModel, {}, check_);
+  writingView_->Display(unitModel, written.strokes, check_);
   findingsList_->clear();
-  if (boxFull) findingsList_->addItem(boxFullText());
-  findingsList_->addItems(findingsInWords(check_));
-  stage_->setText(written.strokes.empty() ? QString() : stageInWords(check_));
+  if (boxFull) findingsList_->addItem(BoxFullText());
+  findingsList_->addItems(FindingsInWords(check_));
+  stage_->setText(written.strokes.empty() ? QString() : StageInWords(check_));
   replayButton_->setEnabled(!written.strokes.empty() || !model.strokes.empty());
 }
 
-QString StrokeCheckWindow::stageText() const { return stage_->text(); }
+QString StrokeCheckWindow::StageText() const { return stage_->text(); }
 
-QString StrokeCheckWindow::subjectText() const { return subject_->isHidden() ? QString() : subject_->text(); }
+QString StrokeCheckWindow::SubjectText() const { return subject_->isHidden() ? QString() : subject_->text(); }
 
-QStringList StrokeCheckWindow::findings() const {
+QStringList StrokeCheckWindow::Findings() const {
   QStringList lines;
   for (int i = 0; i < findingsList_->count(); ++i) lines << findingsList_->item(i)->text();
   return lines;
 }
 
-void StrokeCheckWindow::startReplay() {
+void StrokeCheckWindow::StartReplay() {
   replayTick_ = 0;
-  modelView_->setProgress(0, 0);
-  writingView_->setProgress(0, 0);
+  modelView_->SetProgress(0, 0);
+  writingView_->SetProgress(0, 0);
   replayTimer_.start();
 }
 
-void StrokeCheckWindow::replayStep() {
+void StrokeCheckWindow::ReplayStep() {
   ++replayTick_;
   const int strokes = std::max(check_.modelStrokeCount, check_.writtenStrokeCount);
   const int stroke = replayTick_ / kReplayTicksPerStroke;
   if (stroke >= strokes) {
     replayTimer_.stop();
-    modelView_->setProgress(-1, 1);
-    writingView_->setProgress(-1, 1);
+    modelView_->SetProgress(-1, 1);
+    writingView_->SetProgress(-1, 1);
     return;
   }
   const double share = double(replayTick_ % kReplayTicksPerStroke) / (kReplayTicksPerStroke - 1);
-  modelView_->setProgress(stroke, share);
-  writingView_->setProgress(stroke, share);
+  modelView_->SetProgress(stroke, share);
+  writingView_->SetProgress(stroke, share);
 }
 
 void StrokeCheckWindow::hideEvent(QHideEvent* event) {
-  placeSettings()->setValue(kPlaceKey, saveGeometry());
+  PlaceSettings()->setValue(kPlaceKey, saveGeometry());
   QWidget::hideEvent(event);
 }
 
@@ -446,7 +446,7 @@ void StrokeCheckWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void showStrokeCheck(TForm1& form, bool shown) {
+void ShowStrokeCheck(TForm1& form, bool shown) {
   auto* window = form.findChild<StrokeCheckWindow*>(QStringLiteral("StrokeCheckWindow"), Qt::FindDirectChildrenOnly);
   if (!shown) {
     if (window) window->hide();
@@ -454,11 +454,11 @@ void showStrokeCheck(TForm1& form, bool shown) {
   }
   if (!window) window = new StrokeCheckWindow(form);
   if (window->isHidden()) window->PlaceBeforeShowing();
-  window->refresh();
+  window->Refresh();
   window->show();
   window->raise();
 }
 
 }  // namespace strokecheck
 
-void TForm1::StrokeCheckBoxClick() { strokecheck::showStrokeCheck(*this, StrokeCheckBox->isChecked()); }
+void TForm1::StrokeCheckBoxClick() { strokecheck::ShowStrokeCheck(*this, StrokeCheckBox->isChecked()); }

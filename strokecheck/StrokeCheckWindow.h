@@ -35,16 +35,16 @@ class StrokeCheckView : public QWidget {
   enum class Content { ModelOnly, WritingOverModel };
   StrokeCheckView(Content content, QWidget* parent);
 
-  void display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
+  void Display(const std::vector<Polyline>& modelStrokes, const std::vector<Polyline>& writtenStrokes,
             const StrokeCheck& check);
   // Draw strokes before `stroke` whole and `share` (0 to 1) of `stroke`;
   // a negative stroke draws everything.
-  void setProgress(int stroke, double share);
+  void SetProgress(int stroke, double share);
 
   // The colour a written stroke is drawn in for its verdict.
-  static QColor verdictColour(const WrittenStroke& verdict, const StrokeCheck& check);
+  static QColor VerdictColour(const WrittenStroke& verdict, const StrokeCheck& check);
   // The colours' meanings, as rich text for a label under the drawing.
-  static QString legendText();
+  static QString LegendText();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,14 +67,14 @@ class StrokeCheckWindow : public QWidget {
 
   // Checks the box's strokes against the model and shows the result: the
   // writing so far, or (Stage::Complete) the writing as finished.
-  void refresh(Stage stage = Stage::InProgress);
-  const StrokeCheck& check() const { return check_; }
-  QStringList findings() const;
+  void Refresh(Stage stage = Stage::InProgress);
+  const StrokeCheck& Check() const { return check_; }
+  QStringList Findings() const;
   // Which judgement is shown, as the window says it.
-  QString stageText() const;
+  QString StageText() const;
   // Which kanji a handwriting record loaded with 反応読込 is checked
   // against (the one its file name gives); empty for any other writing.
-  QString subjectText() const;
+  QString SubjectText() const;
 
   // Before it is shown: the place the teacher last gave it, or the first
   // place (strokecheck/core/WindowPlace.h).
@@ -82,9 +82,9 @@ class StrokeCheckWindow : public QWidget {
   static constexpr QSize kWantedSize{900, 420};
 
   // The replay: one step per timer tick; tests step it themselves.
-  void startReplay();
-  bool replaying() const { return replayTimer_.isActive(); }
-  void replayStep();
+  void StartReplay();
+  bool Replaying() const { return replayTimer_.isActive(); }
+  void ReplayStep();
   // Ticks given to each stroke of the replay, and the tick in ms.
   static constexpr int kReplayTicksPerStroke = 25;
   static constexpr int kReplayTickMs = 20;
@@ -115,6 +115,6 @@ class StrokeCheckWindow : public QWidget {
 
 // Shows or hides the window for `form`, making it on first use. The
 // handler of the main window's 書字チェック box.
-void showStrokeCheck(TForm1& form, bool shown);
+void ShowStrokeCheck(TForm1& form, bool shown);
 
 }  // namespace strokecheck

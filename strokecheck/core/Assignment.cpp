@@ -5,7 +5,7 @@
 
 namespace strokecheck {
 
-std::vector<int> leastCostAssignment(const std::vector<std::vector<double>>& cost) {
+std::vector<int> LeastCostAssignment(const std::vector<std::vector<double>>& cost) {
   // Shortest augmenting paths with row and column potentials; rows and
   // columns count from 1 inside, 0 being the virtual start column.
   const int n = int(cost.size());

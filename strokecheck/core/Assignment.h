@@ -6,6 +6,6 @@ namespace strokecheck {
 
 // For a square cost matrix (rows × rows), the column given to each row so
 // that the sum of the chosen costs is least (Hungarian method, O(n³)).
-std::vector<int> leastCostAssignment(const std::vector<std::vector<double>>& cost);
+std::vector<int> LeastCostAssignment(const std::vector<std::vector<double>>& cost);
 
 }  // namespace strokecheck

@@ -9,9 +9,9 @@
 
 namespace strokecheck {
 
-std::vector<Polyline> readTraceFile(const QString& path) { return strokesOf(TraceStrokes(*ReadStrokeTraceFile(path, 1))); }
+std::vector<Polyline> ReadTraceFile(const QString& path) { return StrokesOf(TraceStrokes(*ReadStrokeTraceFile(path, 1))); }
 
-std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStrokes) {
+std::vector<Polyline> StrokesOf(const std::vector<std::vector<QPoint>>& traceStrokes) {
   std::vector<Polyline> strokes;
   for (const std::vector<QPoint>& points : traceStrokes) {
     // A stroke of no points (a count of 0 in the file) is no stroke.
@@ -25,7 +25,7 @@ std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStr
 
 namespace {
 
-QByteArray numberList(const std::vector<int>& numbers) {
+QByteArray NumberList(const std::vector<int>& numbers) {
   QByteArray out = "[";
   for (size_t i = 0; i < numbers.size(); ++i) {
     if (i) out += ", ";
@@ -34,7 +34,7 @@ QByteArray numberList(const std::vector<int>& numbers) {
   return out + "]";
 }
 
-QByteArray quoted(const QString& text) {
+QByteArray Quoted(const QString& text) {
   // A one-element array gives the string in JSON's quoting; the brackets
   // are cut off again.
   const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -43,7 +43,7 @@ QByteArray quoted(const QString& text) {
 
 }  // namespace
 
-QByteArray toJson(const StrokeCheck& check) {
+QByteArray ToJson(const StrokeCheck& check) {
   QByteArray out;
   out += "{\"model_strokes\": " + QByteArray::number(check.modelStrokeCount) +
          ", \"written_strokes\": " + QByteArray::number(check.writtenStrokeCount) + ",\n";
@@ -51,25 +51,25 @@ QByteArray toJson(const StrokeCheck& check) {
   for (size_t i = 0; i < check.written.size(); ++i) {
     const WrittenStroke& w = check.written[i];
     if (i) out += ", ";
-    out += "{\"number\": " + QByteArray::number(w.number) + ", \"model\": " + numberList(w.modelStrokes) +
+    out += "{\"number\": " + QByteArray::number(w.number) + ", \"model\": " + NumberList(w.modelStrokes) +
            ", \"order\": \"" + (w.wrongOrder ? "wrong" : "ok") + "\", \"direction\": \"" +
            (w.reversed ? "reversed" : "ok") + "\", \"shape\": \"" + (w.shapeOff ? "off" : "ok") +
            "\", \"distance\": " + QByteArray::number(w.distance, 'f', 2) + "}";
   }
   out += "],\n";
-  out += " \"missing\": " + numberList(check.missing) + ", \"extra\": " + numberList(check.extra) +
+  out += " \"missing\": " + NumberList(check.missing) + ", \"extra\": " + NumberList(check.extra) +
          ", \"split\": [";
   for (size_t i = 0; i < check.split.size(); ++i) {
     if (i) out += ", ";
     out += "[" + QByteArray::number(check.split[i].modelStroke) + ", " +
-           numberList(check.split[i].writtenStrokes) + "]";
+           NumberList(check.split[i].writtenStrokes) + "]";
   }
   out += "],\n";
   out += " \"messages\": [";
-  const QStringList messages = findingsInWords(check);
+  const QStringList messages = FindingsInWords(check);
   for (int i = 0; i < messages.size(); ++i) {
     if (i) out += ", ";
-    out += quoted(messages[i]);
+    out += Quoted(messages[i]);
   }
   out += "]}\n";
   return out;

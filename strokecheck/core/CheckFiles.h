@@ -18,11 +18,11 @@ inline constexpr double kModelFileBoxWidth = kModelUnits;
 // platform's errors (EFOpenError, EListError, EConvertError,
 // ECapacityError) for a file that cannot be read or is not a trace. A
 // stroke of no points is left out.
-std::vector<Polyline> readTraceFile(const QString& path);
+std::vector<Polyline> ReadTraceFile(const QString& path);
 
 // The strokes of a trace (TraceStrokes, handwrite/core/StrokeTrace.h) as
 // point lists. A stroke of no points is left out.
-std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStrokes);
+std::vector<Polyline> StrokesOf(const std::vector<std::vector<QPoint>>& traceStrokes);
 
 // The verdict as one JSON object (UTF-8, ending with a line break):
 //   {"model_strokes": N, "written_strokes": M,
@@ -31,6 +31,6 @@ std::vector<Polyline> strokesOf(const std::vector<std::vector<QPoint>>& traceStr
 //    "missing": [2], "extra": [7], "split": [[5, [5, 6]]],
 //    "messages": ["..."]}
 // A check of a writing in progress has the same fields, "missing" empty.
-QByteArray toJson(const StrokeCheck& check);
+QByteArray ToJson(const StrokeCheck& check);
 
 }  // namespace strokecheck

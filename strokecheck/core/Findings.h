@@ -9,13 +9,13 @@
 namespace strokecheck {
 
 // The findings, the most important first; one line when nothing is wrong.
-QStringList findingsInWords(const StrokeCheck& check);
+QStringList FindingsInWords(const StrokeCheck& check);
 
 // The one line shown when nothing is wrong.
-QString allGoodMessage();
+QString AllGoodMessage();
 
 // Which judgement is shown: the writing so far ("書いているところ：3画目まで")
 // or the finished one.
-QString stageInWords(const StrokeCheck& check);
+QString StageInWords(const StrokeCheck& check);
 
 }  // namespace strokecheck

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 // way along; straight down and right for a dot.
 Point SetOffDirection(const Polyline& stroke, double far) {
   for (const Point p : stroke) {
-    const double d = distance(p, stroke.front());
+    const double d = Distance(p, stroke.front());
     if (d >= far) return (1 / d) * (p - stroke.front());
   }
   return {std::sqrt(0.5), std::sqrt(0.5)};

@@ -1,6 +1,6 @@
 #include "strokecheck/core/StrokeCheck.h"
 
-#include "strokecheck/core/StrokeAssignment.h"
+#include "strokecheck/core/FitRounds.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -13,7 +13,7 @@ using namespace limits;
 
 namespace {
 
-std::vector<Polyline> withoutEmptyStrokes(std::vector<Polyline> strokes) {
+std::vector<Polyline> WithoutEmptyStrokes(std::vector<Polyline> strokes) {
   strokes.erase(std::remove_if(strokes.begin(), strokes.end(), [](const Polyline& s) { return s.empty(); }),
                 strokes.end());
   return strokes;
@@ -25,14 +25,14 @@ std::vector<Polyline> withoutEmptyStrokes(std::vector<Polyline> strokes) {
 // the cheaper assignment wins. When the first already pairs every stroke
 // one to one, or its refined fit puts the writing where the second would
 // start anyway, there is nothing for the second to mend.
-Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
+Fitted FitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const int m = int(shapes.strokes.size());
-  Fitted byInk = fitAndAssign(shapes, written, inkSpreadFit(shapes.strokes, written, boxWidth));
-  if (departures(byInk.units, m) == 0) return byInk;
-  const Box writingBox = boundsOf(written);
-  const AffineMap boxFit = boundingBoxFit(boundsOf(shapes.strokes), writingBox, boxWidth);
-  if (largestShift(byInk.fit, boxFit, writingBox) < kSameFitDistance) return byInk;
-  Fitted byBox = fitAndAssign(shapes, written, boxFit);
+  Fitted byInk = FitAndAssign(shapes, written, InkSpreadFit(shapes.strokes, written, boxWidth));
+  if (Departures(byInk.units, m) == 0) return byInk;
+  const Box writingBox = BoundsOf(written);
+  const AffineMap boxFit = BoundingBoxFit(BoundsOf(shapes.strokes), writingBox, boxWidth);
+  if (LargestShift(byInk.fit, boxFit, writingBox) < kSameFitDistance) return byInk;
+  Fitted byBox = FitAndAssign(shapes, written, boxFit);
   return byBox.price < byInk.price ? byBox : byInk;
 }
 
@@ -47,7 +47,7 @@ Fitted fitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
 // assignment wins, a fit that puts the writing far from where children
 // write in the box paying for it. A half-written kanji is never stretched
 // over the whole model.
-Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
+Fitted FitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const size_t k = written.size();
   // The first `count` written strokes onto the model strokes of their
   // numbers, the last of them onto model stroke `last` instead.
@@ -55,7 +55,7 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
     std::vector<Polyline> model(shapes.strokes.begin(), shapes.strokes.begin() + (count - 1));
     model.push_back(shapes.strokes[last]);
     const std::vector<Polyline> writing(written.begin(), written.begin() + count);
-    return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
+    return BoundingBoxFit(BoundsOf(model), BoundsOf(writing), boxWidth);
   };
   std::vector<AffineMap> firstFits;
   if (k >= 2) firstFits.push_back(fitFirst(k - 1, k - 2));
@@ -66,19 +66,19 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
   // Nothing written yet, or a stroke or two: the square written in tells
   // as much as the strokes.
   if ((boxWidth > 0 && k <= size_t(kSquareFitStrokes)) || firstFits.empty())
-    firstFits.push_back(squareFit(boxWidth));
+    firstFits.push_back(SquareFit(boxWidth));
   Fitted best;
   // A first fit that puts the writing where one tried already started or
   // ended would end where that one did.
-  const Box writingBox = boundsOf(written);
+  const Box writingBox = BoundsOf(written);
   std::vector<AffineMap> tried;
   for (const AffineMap& first : firstFits) {
     if (std::any_of(tried.begin(), tried.end(), [&](const AffineMap& other) {
-          return largestShift(first, other, writingBox) < kSameFitSoFarDistance;
+          return LargestShift(first, other, writingBox) < kSameFitSoFarDistance;
         }))
       continue;
-    Fitted fitted = fitAndAssign(shapes, written, first, true);
-    fitted.price += kBoxDeparturePrice * departureFromBox(fitted.fit, boxWidth);
+    Fitted fitted = FitAndAssign(shapes, written, first, true);
+    fitted.price += kBoxDeparturePrice * DepartureFromBox(fitted.fit, boxWidth);
     tried.push_back(first);
     tried.push_back(fitted.fit);
     // The first is kept whatever it costs: a verdict needs one.
@@ -91,7 +91,7 @@ Fitted fitSoFar(const ModelShapes& shapes, const std::vector<Polyline>& written,
 // those are the ones written out of order. A swapped pair has two longest
 // runs, one through each, so both are marked; a stroke moved far keeps the
 // others in one longest run and is marked alone.
-std::vector<bool> outOfOrder(const std::vector<int>& keys) {
+std::vector<bool> OutOfOrder(const std::vector<int>& keys) {
   const int n = int(keys.size());
   std::vector<int> endingAt(static_cast<size_t>(n), 1), startingAt(static_cast<size_t>(n), 1);
   for (int i = 0; i < n; ++i)
@@ -121,7 +121,7 @@ std::vector<bool> outOfOrder(const std::vector<int>& keys) {
 // order (in a cycle of three it is the other two that moved). While the
 // writing is in progress a stroke that skips ahead of a model stroke not
 // yet written is out of order at once: it is not the stroke expected next.
-void judgeOrder(StrokeCheck& check) {
+void JudgeOrder(StrokeCheck& check) {
   std::vector<int> keys;
   std::vector<WrittenStroke*> keyed;
   for (auto& verdict : check.written)
@@ -129,11 +129,11 @@ void judgeOrder(StrokeCheck& check) {
       keys.push_back(verdict.modelStrokes.front());
       keyed.push_back(&verdict);
     }
-  const std::vector<bool> wrong = outOfOrder(keys);
+  const std::vector<bool> wrong = OutOfOrder(keys);
   int furthest = 0;  // the last model stroke reached by the strokes before
   for (size_t i = 0; i < keyed.size(); ++i) {
     WrittenStroke& verdict = *keyed[i];
-    const bool skipsAhead = check.inProgress() && keys[i] > furthest + 1;
+    const bool skipsAhead = check.InProgress() && keys[i] > furthest + 1;
     verdict.wrongOrder = (wrong[i] || skipsAhead) && keys[i] != verdict.number;
     furthest = std::max(furthest, verdict.modelStrokes.back());
   }
@@ -141,17 +141,17 @@ void judgeOrder(StrokeCheck& check) {
 
 }  // namespace
 
-bool StrokeCheck::countDiffers() const { return !inProgress() && writtenStrokeCount != modelStrokeCount; }
+bool StrokeCheck::CountDiffers() const { return !InProgress() && writtenStrokeCount != modelStrokeCount; }
 
-bool StrokeCheck::allGood() const {
+bool StrokeCheck::AllGood() const {
   if (writtenStrokeCount == 0 || modelStrokeCount == 0) return false;
-  if (countDiffers() || !missing.empty() || !extra.empty() || !split.empty()) return false;
+  if (CountDiffers() || !missing.empty() || !extra.empty() || !split.empty()) return false;
   return std::none_of(written.begin(), written.end(), [](const WrittenStroke& w) {
     return w.wrongOrder || w.reversed || w.shapeOff || w.modelStrokes.size() != 1;
   });
 }
 
-std::vector<std::vector<int>> StrokeCheck::joinedRuns() const {
+std::vector<std::vector<int>> StrokeCheck::JoinedRuns() const {
   std::vector<std::vector<int>> runs;
   for (const auto& stroke : written)
     if (stroke.modelStrokes.size() > 1) runs.push_back(stroke.modelStrokes);
@@ -159,21 +159,21 @@ std::vector<std::vector<int>> StrokeCheck::joinedRuns() const {
   return runs;
 }
 
-std::vector<Polyline> inWidthsOfItsSquare(const Writing& model) {
-  const Box modelRawBox = boundsOf(model.strokes);
+std::vector<Polyline> InWidthsOfItsSquare(const Writing& model) {
+  const Box modelRawBox = BoundsOf(model.strokes);
   double modelWidth = model.boxWidth;
-  if (modelWidth <= 0 && !modelRawBox.empty()) modelWidth = std::max({modelRawBox.width(), modelRawBox.height(), 1.0});
+  if (modelWidth <= 0 && !modelRawBox.Empty()) modelWidth = std::max({modelRawBox.Width(), modelRawBox.Height(), 1.0});
   if (modelWidth <= 0) modelWidth = 1;
   AffineMap toUnit;
   toUnit.a = toUnit.e = 1.0 / modelWidth;
   std::vector<Polyline> strokes;
-  for (const auto& stroke : model.strokes) strokes.push_back(mapped(stroke, toUnit));
+  for (const auto& stroke : model.strokes) strokes.push_back(Mapped(stroke, toUnit));
   return strokes;
 }
 
-StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage stage) {
-  const std::vector<Polyline> modelStrokes = withoutEmptyStrokes(inWidthsOfItsSquare(model));
-  const std::vector<Polyline> written = withoutEmptyStrokes(writing.strokes);
+StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage stage) {
+  const std::vector<Polyline> modelStrokes = WithoutEmptyStrokes(InWidthsOfItsSquare(model));
+  const std::vector<Polyline> written = WithoutEmptyStrokes(writing.strokes);
   // A box narrower than a pixel (or no number at all) is no known box.
   const double boxWidth = std::isfinite(writing.boxWidth) && writing.boxWidth >= 1 ? writing.boxWidth : 0;
   StrokeCheck check;
@@ -184,14 +184,14 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
   check.stage = n < m ? stage : Stage::Complete;
 
   const ModelShapes shapes(modelStrokes);
-  const Fitted chosen = check.inProgress() ? fitSoFar(shapes, written, boxWidth) : fitWhole(shapes, written, boxWidth);
+  const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth) : FitWhole(shapes, written, boxWidth);
   check.writingToModel = chosen.fit;
   const std::vector<Unit>& units = chosen.units;
   const std::vector<Polyline>& fitted = chosen.writtenStrokes;
 
   // The verdicts, on the final fit.
-  Matcher matcher(shapes, fitted, check.inProgress());
-  const auto writers = writersOf(units, m);
+  Matcher matcher(shapes, fitted, check.InProgress());
+  const auto writers = WritersOf(units, m);
   for (int w = 0; w < n; ++w) {
     WrittenStroke verdict;
     verdict.number = w + 1;
@@ -202,22 +202,23 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
     } else if (models.size() == 1 && writers[size_t(models[0])].size() > 1) {
       // A piece of a split stroke, or one of a stroke gone over twice.
       const int s = models[0];
-      verdict.distance = matcher.split(writers[size_t(s)][0], s).distance;
+      verdict.distance = matcher.Split(writers[size_t(s)][0], s).distance;
       const Polyline& target = modelStrokes[size_t(s)];
       const Polyline& piece = fitted[size_t(w)];
-      const double start = positionAlong(target, piece.front());
-      const double end = positionAlong(target, piece.back());
-      verdict.reversed = matcher.modelLength(s) >= kDotLength && end + kSplitReversalShare < start;
+      const double start = PositionAlong(target, piece.front());
+      const double end = PositionAlong(target, piece.back());
+      verdict.reversed = matcher.ModelLength(s) >= kDotLength && end + kSplitReversalShare < start;
     } else {
       const int first = models.front();
       const int count = int(models.size());
-      const CurveFit fit = matcher.run(w, first, count);
-      verdict.distance = fit.best();
-      const bool backward = fit.backwardBetter(kReversalMargin);
-      verdict.reversed = backward && (count > 1 || matcher.modelLength(first) >= kDotLength);
-      const Polyline& samples = matcher.writtenSamples(w, count);
+      const CurveFit fit = matcher.Run(w, first, count);
+      verdict.distance = fit.Best();
+      const bool backward = fit.BackwardBetter(kReversalMargin);
+      verdict.reversed = backward && (count > 1 || matcher.ModelLength(first) >= kDotLength);
+      const Polyline& samples = matcher.WrittenSamples(w, count);
       const FormComparison form =
-          compareForms(fit.backward < fit.forward ? reversed(samples) : samples, shapes.run(first, count));
+          CompareForms(fit.backward < fit.forward ? Reversed(samples) : samples, shapes.Run(first, count),
+                       shapes.MostFormTurn(first, count));
       verdict.form = form.share;
       verdict.bend = form.bend;
       verdict.shapeOff = count > 1 ? form.differentApartFromBend : form.different;
@@ -226,16 +227,16 @@ StrokeCheck checkWriting(const Writing& model, const Writing& writing, Stage sta
   }
 
   for (int s = 0; s < m; ++s) {
-    if (writers[size_t(s)].empty() && !check.inProgress()) check.missing.push_back(s + 1);
+    if (writers[size_t(s)].empty() && !check.InProgress()) check.missing.push_back(s + 1);
     if (writers[size_t(s)].size() > 1) {
       SplitStroke split;
       split.modelStroke = s + 1;
       for (int w : writers[size_t(s)]) split.writtenStrokes.push_back(w + 1);
-      split.goneOverTwice = matcher.split(writers[size_t(s)][0], s).goneOverTwice;
+      split.goneOverTwice = matcher.Split(writers[size_t(s)][0], s).goneOverTwice;
       check.split.push_back(split);
     }
   }
-  judgeOrder(check);
+  JudgeOrder(check);
   return check;
 }
 

@@ -71,23 +71,23 @@ struct StrokeCheck {
   // square (the model itself is divided by its box width).
   AffineMap writingToModel;
 
-  bool inProgress() const { return stage == Stage::InProgress; }
+  bool InProgress() const { return stage == Stage::InProgress; }
   // Whether the stroke count differs from the model's (never in progress).
-  bool countDiffers() const;
+  bool CountDiffers() const;
   // No finding at all: order, direction, count and form as the model's.
-  bool allGood() const;
+  bool AllGood() const;
   // The model numbers of each joined run, in order.
-  std::vector<std::vector<int>> joinedRuns() const;
+  std::vector<std::vector<int>> JoinedRuns() const;
 };
 
 // The model's strokes in widths of its square (0 to 1), as the check and
 // its drawings measure them; a model of unknown box width is measured by
 // its own extent.
-std::vector<Polyline> inWidthsOfItsSquare(const Writing& model);
+std::vector<Polyline> InWidthsOfItsSquare(const Writing& model);
 
 // The check of `written` against `model`. Either may be empty; strokes
 // without a point are no strokes. A writing in progress with as many
 // strokes as the model (or more) is judged complete.
-StrokeCheck checkWriting(const Writing& model, const Writing& written, Stage stage = Stage::Complete);
+StrokeCheck CheckWriting(const Writing& model, const Writing& written, Stage stage = Stage::Complete);
 
 }  // namespace strokecheck

@@ -6,20 +6,20 @@
 
 namespace strokecheck {
 
-double arcLength(const Polyline& line) {
+double ArcLength(const Polyline& line) {
   double length = 0;
-  for (size_t i = 1; i < line.size(); ++i) length += distance(line[i - 1], line[i]);
+  for (size_t i = 1; i < line.size(); ++i) length += Distance(line[i - 1], line[i]);
   return length;
 }
 
-Polyline resample(const Polyline& line, int count) {
+Polyline Resample(const Polyline& line, int count) {
   Polyline result;
   if (line.empty() || count <= 0) return result;
   result.reserve(size_t(count));
   // Arc length up to each point.
   thread_local std::vector<double> along;
   along.assign(line.size(), 0.0);
-  for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + distance(line[i - 1], line[i]);
+  for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + Distance(line[i - 1], line[i]);
   const double total = along.back();
   if (total <= 0 || count == 1) {
     result.assign(size_t(count), line.front());
@@ -39,12 +39,29 @@ Polyline resample(const Polyline& line, int count) {
   return result;
 }
 
-Polyline reversed(Polyline line) {
+Polyline Reversed(Polyline line) {
   std::reverse(line.begin(), line.end());
   return line;
 }
 
-Point middleOf(const Polyline& points) {
+Polyline Joined(const Polyline& first, const Polyline& second) {
+  Polyline out = first;
+  out.insert(out.end(), second.begin(), second.end());
+  return out;
+}
+
+Polyline TurnedAbout(const Polyline& line, Point centre, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  Polyline out;
+  out.reserve(line.size());
+  for (Point p : line) {
+    const Point d = p - centre;
+    out.push_back(centre + Point{c * d.x - s * d.y, s * d.x + c * d.y});
+  }
+  return out;
+}
+
+Point MiddleOf(const Polyline& points) {
   Point sum;
   for (Point p : points) sum = sum + p;
   return (1.0 / double(std::max<size_t>(points.size(), 1))) * sum;
@@ -53,7 +70,7 @@ Point middleOf(const Polyline& points) {
 namespace {
 
 // The point of the segment from `from` to `to` nearest to `p`.
-inline Point nearestOnSegment(Point p, Point from, Point to) {
+inline Point NearestOnSegment(Point p, Point from, Point to) {
   const Point along = to - from;
   const double squared = along.x * along.x + along.y * along.y;
   if (squared <= 0) return from;
@@ -61,29 +78,29 @@ inline Point nearestOnSegment(Point p, Point from, Point to) {
   return from + std::clamp((rel.x * along.x + rel.y * along.y) / squared, 0.0, 1.0) * along;
 }
 
-inline double squaredDistance(Point a, Point b) {
+inline double SquaredDistance(Point a, Point b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;
 }
 
 }  // namespace
 
-double distanceToLine(Point p, const Polyline& line) {
+double DistanceToLine(Point p, const Polyline& line) {
   if (line.empty()) return std::numeric_limits<double>::max();
-  // As nearestPointOn, keeping only the distance: the check's hottest loop.
-  double best = squaredDistance(p, line.front());
-  for (size_t i = 1; i < line.size(); ++i) best = std::min(best, squaredDistance(p, nearestOnSegment(p, line[i - 1], line[i])));
+  // As NearestPointOn, keeping only the distance: the check's hottest loop.
+  double best = SquaredDistance(p, line.front());
+  for (size_t i = 1; i < line.size(); ++i) best = std::min(best, SquaredDistance(p, NearestOnSegment(p, line[i - 1], line[i])));
   return std::sqrt(best);
 }
 
-Point nearestPointOn(const Polyline& line, Point p) {
+Point NearestPointOn(const Polyline& line, Point p) {
   if (line.empty()) return p;
   // Squared distances until the nearest is found.
   Point best = line.front();
-  double bestSquared = squaredDistance(p, best);
+  double bestSquared = SquaredDistance(p, best);
   for (size_t i = 1; i < line.size(); ++i) {
-    const Point q = nearestOnSegment(p, line[i - 1], line[i]);
-    const double d = squaredDistance(p, q);
+    const Point q = NearestOnSegment(p, line[i - 1], line[i]);
+    const double d = SquaredDistance(p, q);
     if (d < bestSquared) {
       bestSquared = d;
       best = q;
@@ -92,8 +109,8 @@ Point nearestPointOn(const Polyline& line, Point p) {
   return best;
 }
 
-double positionAlong(const Polyline& line, Point p) {
-  const double total = arcLength(line);
+double PositionAlong(const Polyline& line, Point p) {
+  const double total = ArcLength(line);
   if (line.size() < 2 || total <= 0) return 0;
   double best = std::numeric_limits<double>::max();
   double bestAt = 0;
@@ -101,13 +118,13 @@ double positionAlong(const Polyline& line, Point p) {
   for (size_t i = 1; i < line.size(); ++i) {
     const Point from = line[i - 1];
     const Point along = line[i] - from;
-    const double piece = distance(line[i], from);
+    const double piece = Distance(line[i], from);
     double t = 0;
     if (piece > 0) {
       const Point rel = p - from;
       t = std::clamp((rel.x * along.x + rel.y * along.y) / (piece * piece), 0.0, 1.0);
     }
-    const double d = distance(p, from + t * along);
+    const double d = Distance(p, from + t * along);
     if (d < best) {
       best = d;
       bestAt = walked + t * piece;
@@ -117,7 +134,7 @@ double positionAlong(const Polyline& line, Point p) {
   return bestAt / total;
 }
 
-Point pointAlong(const Polyline& samples, double share) {
+Point PointAlong(const Polyline& samples, double share) {
   if (samples.empty()) return {};
   const double at = std::clamp(share, 0.0, 1.0) * double(samples.size() - 1);
   const size_t i = std::min(size_t(at), samples.size() - 1);
@@ -125,7 +142,7 @@ Point pointAlong(const Polyline& samples, double share) {
   return samples[i] + (at - double(i)) * (samples[i + 1] - samples[i]);
 }
 
-AffineMap AffineMap::then(const AffineMap& next) const {
+AffineMap AffineMap::Then(const AffineMap& next) const {
   AffineMap m;
   m.a = next.a * a + next.b * d;
   m.b = next.a * b + next.b * e;
@@ -140,7 +157,7 @@ namespace {
 
 // Solves the 3 × 3 system m·x = r by Gaussian elimination with pivoting;
 // false when it is singular.
-bool solve3(std::array<std::array<double, 3>, 3> m, std::array<double, 3> r,
+bool Solve3(std::array<std::array<double, 3>, 3> m, std::array<double, 3> r,
             std::array<double, 3>& x) {
   for (int col = 0; col < 3; ++col) {
     int pivot = col;
@@ -165,7 +182,7 @@ bool solve3(std::array<std::array<double, 3>, 3> m, std::array<double, 3> r,
 
 }  // namespace
 
-AffineMap fitAffine(const std::vector<Point>& from, const std::vector<Point>& to,
+AffineMap FitAffine(const std::vector<Point>& from, const std::vector<Point>& to,
                     const std::vector<double>& weights, double stiffness) {
   // Each output coordinate is its own ridge regression on (x, y, 1), with the
   // linear part pulled toward the identity row.
@@ -185,7 +202,7 @@ AffineMap fitAffine(const std::vector<Point>& from, const std::vector<Point>& to
   rhsX[0] += stiffness;  // toward x' = x
   rhsY[1] += stiffness;  // toward y' = y
   std::array<double, 3> rowX{}, rowY{};
-  if (!solve3(normal, rhsX, rowX) || !solve3(normal, rhsY, rowY)) return {};
+  if (!Solve3(normal, rhsX, rowX) || !Solve3(normal, rhsY, rowY)) return {};
   return {rowX[0], rowX[1], rowX[2], rowY[0], rowY[1], rowY[2]};
 }
 

@@ -19,7 +19,13 @@ struct FormComparison {
 
 // Compares two resampled curves by their forms: each moved onto its
 // middle, the written one brought to the model's size, then the mean
-// distance of each from the other (so direction plays no part).
-FormComparison compareForms(const Polyline& writtenSamples, const Polyline& modelSamples);
+// distance of each from the other (so direction plays no part). With
+// `mostTurn` (radians, for a dot), the written curve is first turned about
+// its middle onto the model's slant when that is at most this far off.
+FormComparison CompareForms(const Polyline& writtenSamples, const Polyline& modelSamples, double mostTurn = 0);
+
+// Whether model stroke `stroke` of `strokes` (in widths of the model's
+// square) is a dot, whose slant is not its form (Thresholds.h).
+bool IsDot(const std::vector<Polyline>& strokes, size_t stroke);
 
 }  // namespace strokecheck

@@ -9,30 +9,30 @@ namespace strokecheck {
 
 using namespace limits;
 
-void Box::add(Point p) {
+void Box::Add(Point p) {
   left = std::min(left, p.x);
   top = std::min(top, p.y);
   right = std::max(right, p.x);
   bottom = std::max(bottom, p.y);
 }
 
-Box boundsOf(const Polyline& stroke) {
+Box BoundsOf(const Polyline& stroke) {
   Box box;
-  for (Point p : stroke) box.add(p);
+  for (Point p : stroke) box.Add(p);
   return box;
 }
 
-Box boundsOf(const std::vector<Polyline>& strokes) {
+Box BoundsOf(const std::vector<Polyline>& strokes) {
   Box box;
   for (const auto& stroke : strokes)
-    for (Point p : stroke) box.add(p);
+    for (Point p : stroke) box.Add(p);
   return box;
 }
 
-Polyline mapped(const Polyline& line, const AffineMap& map) {
+Polyline Mapped(const Polyline& line, const AffineMap& map) {
   Polyline out;
   out.reserve(line.size());
-  for (Point p : line) out.push_back(map.apply(p));
+  for (Point p : line) out.push_back(map.Apply(p));
   return out;
 }
 
@@ -44,7 +44,7 @@ struct AxisScales {
   double x = 1, y = 1;
 };
 
-AxisScales axisScales(double modelX, double modelY, double writingX, double writingY, double boxWidth) {
+AxisScales ScalesPerAxis(double modelX, double modelY, double writingX, double writingY, double boxWidth) {
   const double writingSize = std::max(writingX, writingY);
   const double modelSize = std::max(modelX, modelY);
   const bool flatX = writingX < kFlatAxisShare * writingSize || modelX < kFlatAxisShare * modelSize;
@@ -62,7 +62,7 @@ AxisScales axisScales(double modelX, double modelY, double writingX, double writ
   return scales;
 }
 
-AffineMap scaledOnto(AxisScales scales, Point from, Point to) {
+AffineMap ScaledOnto(AxisScales scales, Point from, Point to) {
   AffineMap map;
   map.a = scales.x;
   map.e = scales.y;
@@ -78,12 +78,12 @@ struct InkSpread {
   double spreadX = 0, spreadY = 0;
 };
 
-InkSpread inkSpread(const std::vector<Polyline>& strokes) {
+InkSpread SpreadOfInk(const std::vector<Polyline>& strokes) {
   double total = 0;
   Point sum, squares;
   for (const auto& stroke : strokes)
     for (size_t i = 1; i < stroke.size(); ++i) {
-      const double w = distance(stroke[i - 1], stroke[i]);
+      const double w = Distance(stroke[i - 1], stroke[i]);
       const Point mid = 0.5 * (stroke[i - 1] + stroke[i]);
       total += w;
       sum = sum + w * mid;
@@ -102,42 +102,42 @@ InkSpread inkSpread(const std::vector<Polyline>& strokes) {
 
 }  // namespace
 
-AffineMap boundingBoxFit(const Box& model, const Box& writing, double boxWidth) {
-  if (model.empty() || writing.empty()) return {};
-  return scaledOnto(axisScales(model.width(), model.height(), writing.width(), writing.height(), boxWidth),
-                    writing.centre(), model.centre());
+AffineMap BoundingBoxFit(const Box& model, const Box& writing, double boxWidth) {
+  if (model.Empty() || writing.Empty()) return {};
+  return ScaledOnto(ScalesPerAxis(model.Width(), model.Height(), writing.Width(), writing.Height(), boxWidth),
+                    writing.Centre(), model.Centre());
 }
 
-AffineMap inkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
+AffineMap InkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
                        double boxWidth) {
-  const InkSpread to = inkSpread(model);
-  const InkSpread from = inkSpread(writing);
+  const InkSpread to = SpreadOfInk(model);
+  const InkSpread from = SpreadOfInk(writing);
   if (std::max(from.spreadX, from.spreadY) <= 0 || std::max(to.spreadX, to.spreadY) <= 0)
-    return boundingBoxFit(boundsOf(model), boundsOf(writing), boxWidth);
-  return scaledOnto(axisScales(to.spreadX, to.spreadY, from.spreadX, from.spreadY, boxWidth), from.mean,
+    return BoundingBoxFit(BoundsOf(model), BoundsOf(writing), boxWidth);
+  return ScaledOnto(ScalesPerAxis(to.spreadX, to.spreadY, from.spreadX, from.spreadY, boxWidth), from.mean,
                     to.mean);
 }
 
-AffineMap squareFit(double boxWidth) {
+AffineMap SquareFit(double boxWidth) {
   AffineMap map;
   if (boxWidth > 0) map.a = map.e = 1.0 / boxWidth;
   return map;
 }
 
 
-double largestShift(const AffineMap& one, const AffineMap& other, const Box& box) {
-  if (box.empty()) return 0;
+double LargestShift(const AffineMap& one, const AffineMap& other, const Box& box) {
+  if (box.Empty()) return 0;
   double largest = 0;
   for (Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
                        Point{box.right, box.bottom}})
-    largest = std::max(largest, distance(one.apply(corner), other.apply(corner)));
+    largest = std::max(largest, Distance(one.Apply(corner), other.Apply(corner)));
   return largest;
 }
 
-double departureFromBox(const AffineMap& fit, double boxWidth) {
+double DepartureFromBox(const AffineMap& fit, double boxWidth) {
   if (boxWidth <= 0) return 0;
-  const Point centre = fit.apply({boxWidth / 2, boxWidth / 2});
-  const double shift = distance(centre, {0.5, 0.5}) / kCommonShift;
+  const Point centre = fit.Apply({boxWidth / 2, boxWidth / 2});
+  const double shift = Distance(centre, {0.5, 0.5}) / kCommonShift;
   const double area = std::abs(fit.a * fit.e - fit.b * fit.d);
   if (area <= 0) return shift * shift;
   const double scale = std::log(std::sqrt(area) * boxWidth) / std::log(kCommonScaleFactor);

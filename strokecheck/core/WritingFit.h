@@ -14,40 +14,40 @@ struct Box {
   double top = std::numeric_limits<double>::max();
   double right = std::numeric_limits<double>::lowest();
   double bottom = std::numeric_limits<double>::lowest();
-  void add(Point p);
-  bool empty() const { return left > right; }
-  double width() const { return right - left; }
-  double height() const { return bottom - top; }
-  double size() const { return empty() ? 0 : std::max(width(), height()); }
-  Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+  void Add(Point p);
+  bool Empty() const { return left > right; }
+  double Width() const { return right - left; }
+  double Height() const { return bottom - top; }
+  double Size() const { return Empty() ? 0 : std::max(Width(), Height()); }
+  Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 
-Box boundsOf(const std::vector<Polyline>& strokes);
-Box boundsOf(const Polyline& stroke);
+Box BoundsOf(const std::vector<Polyline>& strokes);
+Box BoundsOf(const Polyline& stroke);
 
-Polyline mapped(const Polyline& line, const AffineMap& map);
+Polyline Mapped(const Polyline& line, const AffineMap& map);
 
 // The writing's bounding box onto the model's, axis by axis. `boxWidth`
 // (0 when not known) is the width of the square written in: the scale
 // stays near that of writing that fills it like the model.
-AffineMap boundingBoxFit(const Box& model, const Box& writing, double boxWidth);
+AffineMap BoundingBoxFit(const Box& model, const Box& writing, double boxWidth);
 
 // The same by the spread of the ink (little moved by a short extra stroke
 // or a missing one).
-AffineMap inkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
+AffineMap InkSpreadFit(const std::vector<Polyline>& model, const std::vector<Polyline>& writing,
                        double boxWidth);
 
 // The square written in onto the model's square: what is known of a
 // writing before it is finished.
-AffineMap squareFit(double boxWidth);
+AffineMap SquareFit(double boxWidth);
 
 // The farthest two fits carry a corner of `box` apart.
-double largestShift(const AffineMap& one, const AffineMap& other, const Box& box);
+double LargestShift(const AffineMap& one, const AffineMap& other, const Box& box);
 
 // How far a fit departs from writing that fills the box like the model:
 // the square of its shift (of the box's centre) and of its log scale, each
 // in units of how far children's writing commonly departs. 0 when the box
 // is not known.
-double departureFromBox(const AffineMap& fit, double boxWidth);
+double DepartureFromBox(const AffineMap& fit, double boxWidth);
 
 }  // namespace strokecheck

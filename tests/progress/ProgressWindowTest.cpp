@@ -334,7 +334,7 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
   ASSERT_NE(writing, nullptr);
   EXPECT_TRUE(writing->isVisible());
   const QImage picture = writing->grab().toImage();
-  const QColor wrongOrder = strokecheck::StrokeCheckView::verdictColour(view->Check().written[0], view->Check());
+  const QColor wrongOrder = strokecheck::StrokeCheckView::VerdictColour(view->Check().written[0], view->Check());
   bool found = false;
   for (int y = 0; y < picture.height() && !found; ++y)
     for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixelColor(x, y) == wrongOrder;

@@ -13,7 +13,7 @@ struct CommandRun {
   QByteArray out, err;
 };
 
-CommandRun kanjicheck(const QStringList& arguments) {
+CommandRun KanjiCheck(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral(KANJICHECK_PATH), arguments);
   process.waitForFinished(30000);
@@ -22,7 +22,7 @@ CommandRun kanjicheck(const QStringList& arguments) {
 }
 
 // A trace file's lines: per stroke, its points as x, y pairs.
-std::vector<AnsiString> traceLines(const std::vector<std::vector<std::pair<int, int>>>& strokes) {
+std::vector<AnsiString> TraceLines(const std::vector<std::vector<std::pair<int, int>>>& strokes) {
   std::vector<AnsiString> lines{Ansi("画数"), std::to_string(strokes.size()), Ansi("点数")};
   for (const auto& stroke : strokes) {
     lines.push_back(std::to_string(stroke.size()));
@@ -35,7 +35,7 @@ std::vector<AnsiString> traceLines(const std::vector<std::vector<std::pair<int, 
 }
 
 // A line in `count` steps.
-std::vector<std::pair<int, int>> line(int x0, int y0, int x1, int y1, int count = 6) {
+std::vector<std::pair<int, int>> Line(int x0, int y0, int x1, int y1, int count = 6) {
   std::vector<std::pair<int, int>> points;
   for (int i = 0; i <= count; ++i) points.push_back({x0 + (x1 - x0) * i / count, y0 + (y1 - y0) * i / count});
   return points;
@@ -45,7 +45,7 @@ class KanjiCheckCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     // 十 in the model files' units: the bar, then the post.
-    home.WriteLines("model.txt", traceLines({line(600, 1800, 3300, 1800), line(1950, 400, 1950, 3500)}));
+    home.WriteLines("model.txt", TraceLines({Line(600, 1800, 3300, 1800), Line(1950, 400, 1950, 3500)}));
   }
   TempHome home;
 };
@@ -54,8 +54,8 @@ class KanjiCheckCommand : public ::testing::Test {
 
 TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
   // Written in a 200-pixel box: the post first, then the bar.
-  home.WriteLines("written.txt", traceLines({line(100, 20, 100, 180), line(30, 92, 170, 92)}));
-  const CommandRun run = kanjicheck({home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"});
+  home.WriteLines("written.txt", TraceLines({Line(100, 20, 100, 180), Line(30, 92, 170, 92)}));
+  const CommandRun run = KanjiCheck({home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(QString::fromUtf8(run.out).toStdString(),
             "{\"model_strokes\": 2, \"written_strokes\": 2,\n"
@@ -70,8 +70,8 @@ TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
 
 TEST_F(KanjiCheckCommand, SplitReversedAndMissingInTheJson) {
   // The bar in two pieces, the second backwards; no post. No box width.
-  home.WriteLines("written.txt", traceLines({line(30, 92, 100, 92), line(170, 92, 100, 92)}));
-  const CommandRun run = kanjicheck({home.Path("model.txt"), home.Path("written.txt")});
+  home.WriteLines("written.txt", TraceLines({Line(30, 92, 100, 92), Line(170, 92, 100, 92)}));
+  const CommandRun run = KanjiCheck({home.Path("model.txt"), home.Path("written.txt")});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QString out = QString::fromUtf8(run.out);
   EXPECT_TRUE(out.contains(QStringLiteral("\"number\": 2, \"model\": [1], \"order\": \"ok\", \"direction\": \"reversed\"")))
@@ -83,23 +83,23 @@ TEST_F(KanjiCheckCommand, SplitReversedAndMissingInTheJson) {
 
 TEST_F(KanjiCheckCommand, InProgressJudgesTheStrokesSoFar) {
   // Only the post, written first: out of order, but nothing missing yet.
-  home.WriteLines("written.txt", traceLines({line(100, 20, 100, 180)}));
+  home.WriteLines("written.txt", TraceLines({Line(100, 20, 100, 180)}));
   const QStringList files{home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"};
-  const CommandRun soFar = kanjicheck(files + QStringList{"--in-progress"});
+  const CommandRun soFar = KanjiCheck(files + QStringList{"--in-progress"});
   EXPECT_EQ(soFar.exitCode, 0) << soFar.err.toStdString();
   const QString out = QString::fromUtf8(soFar.out);
   EXPECT_TRUE(out.contains(QStringLiteral("\"missing\": [], \"extra\": []"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("\"messages\": [\"1画目：書き順がちがいます（2画目に書く線です）\"]")))
       << out.toStdString();
   // Judged finished, the bar is missing.
-  const CommandRun finished = kanjicheck(files);
+  const CommandRun finished = KanjiCheck(files);
   EXPECT_TRUE(QString::fromUtf8(finished.out).contains(QStringLiteral("\"missing\": [1]"))) << finished.out.toStdString();
 }
 
 TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
   home.Write("words.txt", "not\r\na\r\ntrace\r\n");
   home.WriteLines("short.txt", {Ansi("画数"), "1", Ansi("点数"), "3", "10"});
-  home.WriteLines("written.txt", traceLines({line(30, 92, 170, 92)}));
+  home.WriteLines("written.txt", TraceLines({Line(30, 92, 170, 92)}));
   struct Case {
     QStringList arguments;
     const char* inMessage;
@@ -117,7 +117,7 @@ TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const CommandRun run = kanjicheck(c.arguments);
+    const CommandRun run = KanjiCheck(c.arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.inMessage))) << run.err.toStdString();

@@ -15,7 +15,7 @@ namespace {
 constexpr NumberLabel kLabel{21.0 / 300, 20.0 / 300, 21.0 / 300};
 
 std::vector<Polyline> UnitModel(const char* kanji) {
-  std::vector<Polyline> strokes = readTraceFile(SourcePath(QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji))));
+  std::vector<Polyline> strokes = ReadTraceFile(SourcePath(QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji))));
   for (Polyline& stroke : strokes)
     for (Point& p : stroke) p = (1 / kModelFileBoxWidth) * p;
   return strokes;
@@ -33,7 +33,7 @@ class NumberPlacesOnTraces : public ::testing::TestWithParam<Crowded> {};
 void ExpectApartAndNearTheirStarts(const std::vector<Polyline>& strokes, const std::vector<Point>& places) {
   ASSERT_EQ(places.size(), strokes.size());
   for (size_t i = 0; i < places.size(); ++i) {
-    EXPECT_LE(distance(places[i], strokes[i].front()),
+    EXPECT_LE(Distance(places[i], strokes[i].front()),
               kNumberDistances[std::size(kNumberDistances) - 1] * kLabel.offset + 1e-9)
         << "number " << i + 1;
     EXPECT_GE(places[i].x - kLabel.width / 2, -1e-9);

@@ -25,7 +25,7 @@ using namespace strokecheck;
 
 namespace {
 
-QStringList lines(std::initializer_list<const char*> texts) {
+QStringList Lines(std::initializer_list<const char*> texts) {
   QStringList out;
   for (const char* t : texts) out << QString::fromUtf8(t);
   return out;
@@ -55,16 +55,16 @@ class StrokeCheckWindowTest : public ::testing::Test {
     ASSERT_EQ(form.ModelStrokeCount, 2);
   }
 
-  StrokeCheckWindow* window() {
+  StrokeCheckWindow* Window() {
     return form.findChild<StrokeCheckWindow*>(QStringLiteral("StrokeCheckWindow"), Qt::FindDirectChildrenOnly);
   }
-  void tick() {
+  void Tick() {
     QTest::mouseClick(form.StrokeCheckBox, Qt::LeftButton);
     QApplication::processEvents();
   }
 
   // A stroke dragged with the left button in the handwriting box.
-  void drag(QPoint from, QPoint to, int steps = 12) {
+  void Drag(QPoint from, QPoint to, int steps = 12) {
     QWidget* target = form.WriteBox->PaintBox;
     QTest::mousePress(target, Qt::LeftButton, {}, from);
     for (int i = 1; i <= steps; ++i) {
@@ -75,14 +75,14 @@ class StrokeCheckWindowTest : public ::testing::Test {
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
   }
   // The same stroke by a finger on a touch screen and by a tablet pen.
-  void fingerStroke(QPoint from, QPoint to, int steps = 12) {
+  void FingerStroke(QPoint from, QPoint to, int steps = 12) {
     static QPointingDevice* screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     QWidget* target = form.WriteBox->PaintBox;
     QTest::touchEvent(target, screen).press(0, from, target);
     for (int i = 1; i <= steps; ++i) QTest::touchEvent(target, screen).move(0, from + (to - from) * i / steps, target);
     QTest::touchEvent(target, screen).release(0, to, target);
   }
-  void penStroke(QPoint from, QPoint to, int steps = 12) {
+  void PenStroke(QPoint from, QPoint to, int steps = 12) {
     static QPointingDevice* stylus = new QPointingDevice(
         QStringLiteral("test stylus"), 4712, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
@@ -96,12 +96,12 @@ class StrokeCheckWindowTest : public ::testing::Test {
     for (int i = 1; i <= steps; ++i) send(QEvent::TabletMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
     send(QEvent::TabletRelease, to, Qt::LeftButton, Qt::NoButton);
   }
-  void postFirstThenBarBackwards() {
-    drag({130, 30}, {130, 230});
-    drag({225, 125}, {35, 125});
+  void PostFirstThenBarBackwards() {
+    Drag({130, 30}, {130, 230});
+    Drag({225, 125}, {35, 125});
   }
-  StrokeCheckView* writingView() {
-    for (auto* view : window()->findChildren<StrokeCheckView*>())
+  StrokeCheckView* WritingView() {
+    for (auto* view : Window()->findChildren<StrokeCheckView*>())
       if (view->accessibleName() == QStringLiteral("書いた字")) return view;
     return nullptr;
   }
@@ -115,41 +115,41 @@ class StrokeCheckWindowTest : public ::testing::Test {
 
 TEST_F(StrokeCheckWindowTest, TickingShowsTheWindowUntickingHidesIt) {
   EXPECT_EQ(form.StrokeCheckBox->text(), QStringLiteral("書字チェック"));
-  EXPECT_EQ(window(), nullptr);
-  tick();
-  ASSERT_NE(window(), nullptr);
-  EXPECT_TRUE(window()->isVisible());
-  EXPECT_FALSE(window()->isModal());
-  EXPECT_EQ(window()->windowTitle(), QStringLiteral("書字チェック"));
-  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
-  tick();
-  EXPECT_FALSE(window()->isVisible());
+  EXPECT_EQ(Window(), nullptr);
+  Tick();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_FALSE(Window()->isModal());
+  EXPECT_EQ(Window()->windowTitle(), QStringLiteral("書字チェック"));
+  EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
+  Tick();
+  EXPECT_FALSE(Window()->isVisible());
 }
 
 TEST_F(StrokeCheckWindowTest, EveryPenUpUpdatesNumbersAndFindings) {
-  tick();
-  drag({130, 30}, {130, 230});
+  Tick();
+  Drag({130, 30}, {130, 230});
   // No event processing needed: the check ran at the pen-up itself. The
   // writing is not finished: the post is judged as written first, nothing
   // is missing yet.
-  EXPECT_EQ(window()->stageText(), QStringLiteral("書いているところ：1画目まで"));
-  EXPECT_EQ(window()->findings(), lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
-  ASSERT_EQ(window()->check().written.size(), 1u);
-  EXPECT_EQ(window()->check().written[0].modelStrokes, std::vector<int>{2});
+  EXPECT_EQ(Window()->StageText(), QStringLiteral("書いているところ：1画目まで"));
+  EXPECT_EQ(Window()->Findings(), Lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
+  ASSERT_EQ(Window()->Check().written.size(), 1u);
+  EXPECT_EQ(Window()->Check().written[0].modelStrokes, std::vector<int>{2});
 
   // As many strokes as the model: the finished writing.
-  drag({225, 125}, {35, 125});
-  EXPECT_EQ(window()->stageText(), QStringLiteral("書き終わった字：2画"));
-  EXPECT_EQ(window()->findings(), lines({"1画目：書き順がちがいます（2画目に書く線です）",
+  Drag({225, 125}, {35, 125});
+  EXPECT_EQ(Window()->StageText(), QStringLiteral("書き終わった字：2画"));
+  EXPECT_EQ(Window()->Findings(), Lines({"1画目：書き順がちがいます（2画目に書く線です）",
                                          "2画目：書き順がちがいます（1画目に書く線です）", "2画目：向きが逆です"}));
-  const StrokeCheck& check = window()->check();
+  const StrokeCheck& check = Window()->Check();
   ASSERT_EQ(check.written.size(), 2u);
   EXPECT_EQ(check.written[1].modelStrokes, std::vector<int>{1});
   EXPECT_TRUE(check.written[1].reversed);
 
   // The child's strokes are drawn in the verdict's colour over the model.
-  const QImage picture = writingView()->grab().toImage();
-  const QColor wrongOrder = StrokeCheckView::verdictColour(check.written[0], check);
+  const QImage picture = WritingView()->grab().toImage();
+  const QColor wrongOrder = StrokeCheckView::VerdictColour(check.written[0], check);
   bool found = false;
   for (int y = 0; y < picture.height() && !found; ++y)
     for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixelColor(x, y) == wrongOrder;
@@ -157,66 +157,66 @@ TEST_F(StrokeCheckWindowTest, EveryPenUpUpdatesNumbersAndFindings) {
 }
 
 TEST_F(StrokeCheckWindowTest, RewriteNewQuestionAndLoadedResponseStartAgain) {
-  tick();
-  postFirstThenBarBackwards();
+  Tick();
+  PostFirstThenBarBackwards();
   QTest::mouseClick(form.Button8, Qt::LeftButton);  // 再度書いて！
-  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
   // The box keeps the earlier strokes; only the new ones are checked.
-  drag({35, 125}, {225, 125});
-  drag({130, 30}, {130, 230});
+  Drag({35, 125}, {225, 125});
+  Drag({130, 30}, {130, 230});
   EXPECT_EQ(form.WriteBox->StrokeCount, 4);
-  EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
 
   form.ShowModel(0);  // a new question
-  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
-  drag({35, 125}, {225, 125});
-  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
+  Drag({35, 125}, {225, 125});
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
 
   // 反応読込: a recorded response with the post written upwards.
   home.WriteLines(QStringLiteral("結果/response.txt"),
                   {Ansi("画数"), "2", Ansi("点数"), "2", "40", "125", "220", "125", "2", "130", "230", "130", "30"});
   tp.dialogs.files.push_back(home.Path(QStringLiteral("結果/response.txt")));
   QTest::mouseClick(form.Button6, Qt::LeftButton);
-  EXPECT_EQ(window()->findings(), lines({"2画目：向きが逆です"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"2画目：向きが逆です"}));
 }
 
 TEST_F(StrokeCheckWindowTest, ReplayPlaysStrokeForStrokeThenShowsAll) {
-  tick();
-  postFirstThenBarBackwards();
-  auto* replay = window()->findChild<QPushButton*>();
+  Tick();
+  PostFirstThenBarBackwards();
+  auto* replay = Window()->findChild<QPushButton*>();
   ASSERT_NE(replay, nullptr);
   EXPECT_EQ(replay->text(), QStringLiteral("書き順の再生"));
   QTest::mouseClick(replay, Qt::LeftButton);
-  EXPECT_TRUE(window()->replaying());
+  EXPECT_TRUE(Window()->Replaying());
   int steps = 0;
-  while (window()->replaying() && steps < 1000) {
-    window()->replayStep();
+  while (Window()->Replaying() && steps < 1000) {
+    Window()->ReplayStep();
     ++steps;
   }
-  EXPECT_FALSE(window()->replaying());
+  EXPECT_FALSE(Window()->Replaying());
   EXPECT_EQ(steps, 2 * StrokeCheckWindow::kReplayTicksPerStroke);
   // A pen-up during a replay ends it and shows the new check.
   QTest::mouseClick(replay, Qt::LeftButton);
-  drag({40, 200}, {60, 210});
-  EXPECT_FALSE(window()->replaying());
-  EXPECT_EQ(window()->check().writtenStrokeCount, 3);
+  Drag({40, 200}, {60, 210});
+  EXPECT_FALSE(Window()->Replaying());
+  EXPECT_EQ(Window()->Check().writtenStrokeCount, 3);
 }
 
 TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKeptInThePortableHome) {
-  tick();
-  window()->move(123, 45);
-  const QPoint place = window()->pos();
-  window()->close();
+  Tick();
+  Window()->move(123, 45);
+  const QPoint place = Window()->pos();
+  Window()->close();
   EXPECT_FALSE(form.StrokeCheckBox->isChecked());
-  EXPECT_FALSE(window()->isVisible());
-  delete window();
+  EXPECT_FALSE(Window()->isVisible());
+  delete Window();
   // The program runs from a portable home: the place is kept there, and
   // nothing is written to the teacher's own settings.
   EXPECT_TRUE(QFile::exists(home.Path(QStringLiteral("kanjilesson.ini"))));
   EXPECT_TRUE(QSettings(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck")).allKeys().isEmpty());
-  tick();
-  ASSERT_NE(window(), nullptr);
-  EXPECT_EQ(window()->pos(), place);
+  Tick();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->pos(), place);
 }
 
 // Opened for the first time, the window keeps off the lesson: here the
@@ -228,44 +228,44 @@ TEST_F(StrokeCheckWindowTest, FirstOpensWhereItCoversNothingOfTheLesson) {
   QApplication::processEvents();
   const QRect screen = form.screen()->availableGeometry();
   ASSERT_GE(screen.height(), 300 + StrokeCheckWindow::kWantedSize.height());
-  tick();
-  ASSERT_NE(window(), nullptr);
-  const QRect frame = window()->frameGeometry();
+  Tick();
+  ASSERT_NE(Window(), nullptr);
+  const QRect frame = Window()->frameGeometry();
   EXPECT_FALSE(frame.intersects(form.frameGeometry()))
       << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   // The test's screen is 800 wide, a little less than the window's
   // smallest width: it is checked top to bottom.
   EXPECT_GE(frame.top(), screen.top());
   EXPECT_LE(frame.bottom(), screen.bottom());
-  EXPECT_EQ(window()->height(), StrokeCheckWindow::kWantedSize.height());
+  EXPECT_EQ(Window()->height(), StrokeCheckWindow::kWantedSize.height());
 }
 
 // Hidden and shown again (the box unticked and ticked), the window comes
 // back where the teacher put it, and asks for that place explicitly: a
 // window manager places a window shown again as it likes unless asked.
 TEST_F(StrokeCheckWindowTest, ShownAgainItComesBackToThePlaceGiven) {
-  tick();
-  window()->move(140, 60);
-  const QRect place = window()->frameGeometry();
-  tick();  // unticked: hidden
-  EXPECT_FALSE(window()->isVisible());
-  window()->move(0, 0);  // as a window manager may put it when mapped again
-  window()->setAttribute(Qt::WA_Moved, false);
-  tick();  // ticked: shown again
-  EXPECT_TRUE(window()->isVisible());
-  EXPECT_EQ(window()->frameGeometry(), place);
-  EXPECT_TRUE(window()->testAttribute(Qt::WA_Moved));
+  Tick();
+  Window()->move(140, 60);
+  const QRect place = Window()->frameGeometry();
+  Tick();  // unticked: hidden
+  EXPECT_FALSE(Window()->isVisible());
+  Window()->move(0, 0);  // as a window manager may put it when mapped again
+  Window()->setAttribute(Qt::WA_Moved, false);
+  Tick();  // ticked: shown again
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(Window()->frameGeometry(), place);
+  EXPECT_TRUE(Window()->testAttribute(Qt::WA_Moved));
 }
 
 // A long finding wraps within the list: nothing runs past its right edge and
 // the list never scrolls sideways.
 TEST_F(StrokeCheckWindowTest, LongFindingsWrap) {
-  tick();
+  Tick();
   // 右 written as 十's strokes in the wrong order and direction, and more.
-  for (int i = 0; i < 6; ++i) drag({40 + i * 30, 230}, {40 + i * 30, 30});
-  auto* list = window()->findChild<QListWidget*>();
+  for (int i = 0; i < 6; ++i) Drag({40 + i * 30, 230}, {40 + i * 30, 30});
+  auto* list = Window()->findChild<QListWidget*>();
   ASSERT_NE(list, nullptr);
-  window()->resize(StrokeCheckWindow::kWantedSize);
+  Window()->resize(StrokeCheckWindow::kWantedSize);
   QApplication::processEvents();
   list->addItem(QStringLiteral("とても長い所見の例：%1").arg(QString(60, QChar(0x3042))));  // あ × 60
   QApplication::processEvents();
@@ -283,50 +283,50 @@ TEST_F(StrokeCheckWindowTest, LongFindingsWrap) {
 // The writing is finished when the teacher records it, even with fewer
 // strokes than the model: now a stroke is missing.
 TEST_F(StrokeCheckWindowTest, RecordingTheWritingJudgesItFinished) {
-  tick();
-  drag({35, 125}, {225, 125});
-  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
+  Tick();
+  Drag({35, 125}, {225, 125});
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
   QTest::mouseClick(form.Button9, Qt::LeftButton);  // 書字記録
-  EXPECT_EQ(window()->stageText(), QStringLiteral("書き終わった字：1画"));
-  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
+  EXPECT_EQ(Window()->StageText(), QStringLiteral("書き終わった字：1画"));
+  EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
 }
 
 // はじめ！ moves on: the writing before is judged finished (here no lesson
 // is loaded, so the box keeps it); the child's next stroke goes on from it.
 TEST_F(StrokeCheckWindowTest, StartingTheNextQuestionJudgesTheWritingFinished) {
-  tick();
-  drag({35, 125}, {225, 125});
+  Tick();
+  Drag({35, 125}, {225, 125});
   QTest::mouseClick(form.BitBtn10, Qt::LeftButton);  // はじめ！
-  EXPECT_EQ(window()->findings(), lines({"2画目がありません", "画数：2画のうち1画"}));
-  drag({130, 30}, {130, 230});
-  EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
+  Drag({130, 30}, {130, 230});
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
 }
 
 // Every way a stroke arrives in the box: the window follows each pen-up.
 TEST_F(StrokeCheckWindowTest, StrokesByFingerAndTabletPen) {
-  tick();
+  Tick();
   // A touch goes to the window under the finger: the check window, shown
   // on a second screen, is not over the box.
-  window()->move(form.geometry().right() + 50, 0);
-  fingerStroke({35, 125}, {225, 125});
-  EXPECT_EQ(window()->check().writtenStrokeCount, 1);
-  EXPECT_EQ(window()->findings(), lines({"書き順・向き：ここまでよし"}));
-  penStroke({130, 230}, {130, 30});
-  EXPECT_EQ(window()->check().writtenStrokeCount, 2);
-  EXPECT_EQ(window()->findings(), lines({"2画目：向きが逆です"}));
+  Window()->move(form.geometry().right() + 50, 0);
+  FingerStroke({35, 125}, {225, 125});
+  EXPECT_EQ(Window()->Check().writtenStrokeCount, 1);
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  PenStroke({130, 230}, {130, 30});
+  EXPECT_EQ(Window()->Check().writtenStrokeCount, 2);
+  EXPECT_EQ(Window()->Findings(), Lines({"2画目：向きが逆です"}));
 }
 
 // The box holds 24 strokes. Once it is full the strokes after are not kept:
 // the window says so instead of calling the model's strokes missing.
 TEST_F(StrokeCheckWindowTest, AFullBoxIsSaidSo) {
-  tick();
-  for (int round = 0; round < kMaxStrokes - 1; ++round) drag({40 + round * 8, 40}, {40 + round * 8, 60});
+  Tick();
+  for (int round = 0; round < kMaxStrokes - 1; ++round) Drag({40 + round * 8, 40}, {40 + round * 8, 60});
   QTest::mouseClick(form.Button8, Qt::LeftButton);  // 再度書いて！
-  drag({35, 125}, {225, 125});
+  Drag({35, 125}, {225, 125});
   EXPECT_EQ(form.WriteBox->StrokeCount, kMaxStrokes);
-  drag({130, 30}, {130, 230});  // not kept: the box is full
+  Drag({130, 30}, {130, 230});  // not kept: the box is full
   EXPECT_EQ(form.WriteBox->StrokeCount, kMaxStrokes);
-  const QStringList shown = window()->findings();
+  const QStringList shown = Window()->Findings();
   ASSERT_FALSE(shown.isEmpty());
   EXPECT_TRUE(shown.front().startsWith(QStringLiteral("書字欄がいっぱいです"))) << shown.front().toStdString();
   EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("ありません")));
@@ -335,40 +335,40 @@ TEST_F(StrokeCheckWindowTest, AFullBoxIsSaidSo) {
 // The model is judged at the width it was scaled to, not the model box's
 // width now.
 TEST_F(StrokeCheckWindowTest, TheModelKeepsTheWidthItWasScaledTo) {
-  tick();
-  drag({35, 125}, {225, 125});
-  drag({130, 30}, {130, 230});
-  ASSERT_TRUE(window()->check().allGood());
+  Tick();
+  Drag({35, 125}, {225, 125});
+  Drag({130, 30}, {130, 230});
+  ASSERT_TRUE(Window()->Check().AllGood());
   form.PN->setGeometry(10, 10, 130, 130);  // the model box made smaller afterwards
   QApplication::processEvents();
-  window()->refresh();
-  EXPECT_TRUE(window()->check().allGood()) << window()->findings().join(u'|').toStdString();
+  Window()->Refresh();
+  EXPECT_TRUE(Window()->Check().AllGood()) << Window()->Findings().join(u'|').toStdString();
 }
 
 TEST_F(StrokeCheckWindowTest, TheKeyboardStartsTheReplay) {
-  tick();
-  postFirstThenBarBackwards();
-  auto* replay = window()->findChild<QPushButton*>();
+  Tick();
+  PostFirstThenBarBackwards();
+  auto* replay = Window()->findChild<QPushButton*>();
   ASSERT_NE(replay, nullptr);
   QTest::keyClick(replay, Qt::Key_Space);
-  EXPECT_TRUE(window()->replaying());
+  EXPECT_TRUE(Window()->Replaying());
 }
 
 TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
-  tick();
+  Tick();
   // The drawing lets other handlers run between its strokes: the child
   // writes meanwhile, and the window follows at once.
   QStringList duringDrawing;
   tp.pacer.onProcessMessages = [&] {
     if (!duringDrawing.isEmpty()) return;
-    drag({130, 30}, {130, 230});
-    duringDrawing = window()->findings();
+    Drag({130, 30}, {130, 230});
+    duringDrawing = Window()->Findings();
   };
   form.ShowModel(0);
   tp.pacer.onProcessMessages = nullptr;
-  EXPECT_EQ(duringDrawing, lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
+  EXPECT_EQ(duringDrawing, Lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
   // The drawing's end readies the box for the answer.
-  EXPECT_EQ(window()->findings(), lines({"まだ書いていません"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
 }
 
 // --- A handwriting record loaded with 反応読込 ------------------------------------
@@ -397,44 +397,44 @@ class LoadedRecordCheck : public StrokeCheckWindowTest {
 };
 
 TEST_F(LoadedRecordCheck, IsJudgedAgainstTheKanjiOfItsName) {
-  tick();
+  Tick();
   for (const char* name : {"さくら_書字_右_26-1215-0900.txt", "ゆう_き_書字_右_26-1215-0900.txt",
                            "_書字_右_26-1215-0900.txt", "さくら_書字_右_26-1215-0900.TXT"}) {
     load(QString::fromUtf8(name));
-    EXPECT_EQ(window()->check().modelStrokeCount, 5) << name;
-    EXPECT_EQ(window()->findings(), lines({"書き順・向き・画数：よし"})) << name;
-    EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています")) << name;
+    EXPECT_EQ(Window()->Check().modelStrokeCount, 5) << name;
+    EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"})) << name;
+    EXPECT_EQ(Window()->SubjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています")) << name;
   }
   // The next question: its own model again.
   form.ShowModel(0);
-  EXPECT_EQ(window()->check().modelStrokeCount, 2);
-  EXPECT_EQ(window()->subjectText(), QString());
+  EXPECT_EQ(Window()->Check().modelStrokeCount, 2);
+  EXPECT_EQ(Window()->SubjectText(), QString());
 }
 
 TEST_F(LoadedRecordCheck, AnyOtherNameIsJudgedAgainstTheQuestionOnScreen) {
-  tick();
+  Tick();
   for (const char* name : {"右のコピー.txt", "さくら_書字_右.txt", "さくら_書字_右_26-1315-0900.txt",
                            "さくら_書字_右左_26-1215-0900.txt"}) {
     load(QString::fromUtf8(name));
-    EXPECT_EQ(window()->check().modelStrokeCount, 2) << name;  // 十 on screen
-    EXPECT_NE(window()->findings(), lines({"書き順・向き・画数：よし"})) << name;
-    EXPECT_EQ(window()->subjectText(), QString()) << name;
+    EXPECT_EQ(Window()->Check().modelStrokeCount, 2) << name;  // 十 on screen
+    EXPECT_NE(Window()->Findings(), Lines({"書き順・向き・画数：よし"})) << name;
+    EXPECT_EQ(Window()->SubjectText(), QString()) << name;
   }
 }
 
 TEST_F(LoadedRecordCheck, LoadedBeforeTheWindowOpens) {
   load(QStringLiteral("さくら_書字_右_26-1215-0900.txt"));
-  tick();
-  EXPECT_EQ(window()->check().modelStrokeCount, 5);
-  EXPECT_EQ(window()->subjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています"));
+  Tick();
+  EXPECT_EQ(Window()->Check().modelStrokeCount, 5);
+  EXPECT_EQ(Window()->SubjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています"));
 }
 
 TEST_F(LoadedRecordCheck, AKanjiWithoutAModelIsSaidSo) {
-  tick();
+  Tick();
   load(QStringLiteral("さくら_書字_森_26-1215-0900.txt"));  // no 森.txt in this home's traces
-  EXPECT_EQ(window()->findings(), lines({"「森」のお手本がないので、チェックできません"}));
-  EXPECT_EQ(window()->stageText(), QString());
+  EXPECT_EQ(Window()->Findings(), Lines({"「森」のお手本がないので、チェックできません"}));
+  EXPECT_EQ(Window()->StageText(), QString());
   home.Write(QStringLiteral("traces/森.txt"), "not a trace\r\n");
   load(QStringLiteral("さくら_書字_森_26-1215-0901.txt"));
-  EXPECT_EQ(window()->findings(), lines({"「森」のお手本がないので、チェックできません"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"「森」のお手本がないので、チェックできません"}));
 }

@@ -23,7 +23,7 @@ using namespace strokecheck;
 
 namespace {
 
-int refuse(const QString& message) {
+int Refuse(const QString& message) {
   std::fprintf(stderr, "kanjicheck: %s\n", message.toUtf8().constData());
   return 2;
 }
@@ -41,7 +41,7 @@ static int RunCommand(int argc, char** argv) {
       bool ok = false;
       if (i + 1 < args.size()) boxWidth = args[++i].toDouble(&ok);
       if (!ok || !std::isfinite(boxWidth) || boxWidth < 1)
-        return refuse(QStringLiteral("--box-width needs a width in pixels, a number of at least 1"));
+        return Refuse(QStringLiteral("--box-width needs a width in pixels, a number of at least 1"));
     } else if (args[i] == QLatin1String("--in-progress")) {
       stage = Stage::InProgress;
     } else {
@@ -49,18 +49,18 @@ static int RunCommand(int argc, char** argv) {
     }
   }
   if (files.size() != 2)
-    return refuse(QStringLiteral("usage: kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W] [--in-progress]"));
+    return Refuse(QStringLiteral("usage: kanjicheck MODEL_TRACE WRITTEN_TRACE [--box-width W] [--in-progress]"));
 
   Writing model{{}, kModelFileBoxWidth};
   Writing written{{}, boxWidth};
   for (int i = 0; i < 2; ++i) {
     try {
-      (i == 0 ? model : written).strokes = readTraceFile(files[i]);
+      (i == 0 ? model : written).strokes = ReadTraceFile(files[i]);
     } catch (const EPlatformError& error) {
-      return refuse(QStringLiteral("cannot read %1: %2").arg(files[i], error.Message()));
+      return Refuse(QStringLiteral("cannot read %1: %2").arg(files[i], error.Message()));
     }
   }
-  const QByteArray json = toJson(checkWriting(model, written, stage));
+  const QByteArray json = ToJson(CheckWriting(model, written, stage));
 #ifdef Q_OS_WIN
   // The same bytes as on Linux: no CR before each LF from text mode.
   _setmode(_fileno(stdout), _O_BINARY);

@@ -19,9 +19,9 @@ namespace strokecheck::eval {
 class Random {
  public:
   explicit Random(uint64_t seed) : state_(seed) {}
-  uint64_t next();
-  double uniform(double low, double high);  // [low, high)
-  int below(int count);                     // 0 .. count - 1
+  uint64_t Next();
+  double Uniform(double low, double high);  // [low, high)
+  int Below(int count);                     // 0 .. count - 1
 
  private:
   uint64_t state_;
@@ -40,7 +40,7 @@ struct StrokeMovement {
   double wobble = 0.008;                  // a slow wave across the line, of the box
   double wobbleWavelength = 0.25;         // of the box
 
-  static StrokeMovement none();  // every stroke placed as the model's
+  static StrokeMovement None();  // every stroke placed as the model's
 };
 
 struct Distortion {
@@ -53,20 +53,20 @@ struct Distortion {
 
 // The strokes (in the model files' units, 3900 across) each moved on its
 // own as described by `movement`, then the whole writing warped.
-std::vector<Polyline> movedStrokes(const std::vector<Polyline>& strokes, const StrokeMovement& movement,
+std::vector<Polyline> MovedStrokes(const std::vector<Polyline>& strokes, const StrokeMovement& movement,
                                    Random& random);
 
 // The model strokes (in the model files' units, 3900 across) as written in
 // a box `boxWidth` pixels wide by a child: the whole writing scaled,
 // rotated and shifted about the box's centre, then each stroke resampled
 // at uneven steps, every point shaken and rounded to whole pixels.
-std::vector<Polyline> childWriting(const std::vector<Polyline>& modelStrokes, double boxWidth,
+std::vector<Polyline> ChildWriting(const std::vector<Polyline>& modelStrokes, double boxWidth,
                                    const Distortion& distortion, Random& random);
 
 // A stroke cut in two at `share` (0 to 1) of its length.
-std::pair<Polyline, Polyline> cutAt(const Polyline& stroke, double share);
+std::pair<Polyline, Polyline> CutAt(const Polyline& stroke, double share);
 
 // A short straight stroke somewhere in the box, 5 to 10 % of its width.
-Polyline shortStroke(double boxWidth, Random& random);
+Polyline ShortStroke(double boxWidth, Random& random);
 
 }  // namespace strokecheck::eval

@@ -19,6 +19,10 @@
 //            at the next pen-up
 //   reversed: reported at its own pen-up, alone
 //   joined: reported at its own pen-up, alone
+//   extra: a short extra stroke reported at its own pen-up, alone
+// and a dot written at another slant (Dots.h: turned 40-60 deg either
+// way), which is no mistake: judged fully correct whole, and with no
+// finding at its own pen-up.
 // Every writing is written as children write (ChildWriting.h): each stroke
 // moved on its own (--neat: not), then the whole writing distorted. The
 // sizes are printed with the figures. --every N takes every N-th kanji only,
@@ -26,6 +30,7 @@
 // of whole writings only, with what is judged in progress from them (for a
 // closer look with --show-failures).
 #include "ChildWriting.h"
+#include "Dots.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
@@ -57,42 +62,42 @@ struct Expected {
   std::vector<Split> split;
 };
 
-std::vector<int> flagged(const StrokeCheck& c, bool WrittenStroke::*field) {
+std::vector<int> Flagged(const StrokeCheck& c, bool WrittenStroke::*field) {
   std::vector<int> numbers;
   for (const auto& w : c.written)
     if (w.*field) numbers.push_back(w.number);
   return numbers;
 }
 
-std::vector<Expected::Split> splitsOf(const StrokeCheck& c) {
+std::vector<Expected::Split> SplitsOf(const StrokeCheck& c) {
   std::vector<Expected::Split> out;
   for (const auto& s : c.split) out.push_back({s.modelStroke, s.writtenStrokes, s.goneOverTwice});
   return out;
 }
 
-bool contains(const std::vector<int>& in, int n) { return std::find(in.begin(), in.end(), n) != in.end(); }
+bool Contains(const std::vector<int>& in, int n) { return std::find(in.begin(), in.end(), n) != in.end(); }
 
 // Exactly the expected findings.
-bool exactly(const StrokeCheck& c, const Expected& e) {
-  return flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && flagged(c, &WrittenStroke::reversed) == e.reversed &&
-         flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
-         c.joinedRuns() == e.joined && splitsOf(c) == e.split;
+bool Exactly(const StrokeCheck& c, const Expected& e) {
+  return Flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && Flagged(c, &WrittenStroke::reversed) == e.reversed &&
+         Flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
+         c.JoinedRuns() == e.joined && SplitsOf(c) == e.split;
 }
 
 // Some finding that was not expected (one expected but not found is not).
-bool unexpected(const StrokeCheck& c, const Expected& e) {
-  for (int n : flagged(c, &WrittenStroke::wrongOrder))
-    if (!contains(e.wrongOrder, n)) return true;
-  for (int n : flagged(c, &WrittenStroke::reversed))
-    if (!contains(e.reversed, n)) return true;
-  if (!flagged(c, &WrittenStroke::shapeOff).empty()) return true;
+bool Unexpected(const StrokeCheck& c, const Expected& e) {
+  for (int n : Flagged(c, &WrittenStroke::wrongOrder))
+    if (!Contains(e.wrongOrder, n)) return true;
+  for (int n : Flagged(c, &WrittenStroke::reversed))
+    if (!Contains(e.reversed, n)) return true;
+  if (!Flagged(c, &WrittenStroke::shapeOff).empty()) return true;
   for (int n : c.missing)
-    if (!contains(e.missing, n)) return true;
+    if (!Contains(e.missing, n)) return true;
   for (int n : c.extra)
-    if (!contains(e.extra, n)) return true;
-  for (const auto& run : c.joinedRuns())
+    if (!Contains(e.extra, n)) return true;
+  for (const auto& run : c.JoinedRuns())
     if (std::find(e.joined.begin(), e.joined.end(), run) == e.joined.end()) return true;
-  for (const auto& s : splitsOf(c))
+  for (const auto& s : SplitsOf(c))
     if (std::find(e.split.begin(), e.split.end(), s) == e.split.end()) return true;
   return false;
 }
@@ -104,7 +109,7 @@ struct Tally {
   int tried = 0;
   int passed = 0;
   QStringList failures;
-  void count(bool pass, const QString& failure) {
+  void Count(bool pass, const QString& failure) {
     ++tried;
     if (pass) ++passed;
     else failures << failure;
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
     if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toULongLong();
     else if (args[i] == QLatin1String("--box-width") && i + 1 < args.size()) boxWidth = args[++i].toDouble();
     else if (args[i] == QLatin1String("--every") && i + 1 < args.size()) every = std::max(1, args[++i].toInt());
-    else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::none();
+    else if (args[i] == QLatin1String("--neat")) movement = StrokeMovement::None();
     else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
     else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCases = args[++i].split(QLatin1Char(','));
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
@@ -163,6 +168,9 @@ int main(int argc, char** argv) {
   Tally cutReversed{"in progress: reversed, at its own pen-up", 0.95};
   // Shown, with no goal of its own.
   Tally cutJoined{"in progress: joined, at its own pen-up", 0.0};
+  Tally cutExtra{"in progress: a short extra stroke, at its own pen-up: extra, nothing else", 0.90};
+  Tally turnedDot{"a dot turned 40-60 deg: judged fully correct", 0.98};
+  Tally cutTurnedDot{"in progress: a dot turned 40-60 deg, at its own pen-up: no finding", 0.98};
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
@@ -175,7 +183,7 @@ int main(int argc, char** argv) {
     if (!only.isEmpty() && !only.contains(QFileInfo(name).completeBaseName())) continue;
     std::vector<Polyline> model;
     try {
-      model = readTraceFile(folder.filePath(name));
+      model = ReadTraceFile(folder.filePath(name));
     } catch (const EPlatformError& error) {
       std::fprintf(stderr, "%s\n", error.what());
       return 2;
@@ -189,11 +197,11 @@ int main(int argc, char** argv) {
     };
     // The strokes as a child writes them: each moved, then all distorted.
     auto written = [&](Random& random, const std::vector<Polyline>& strokes) {
-      return childWriting(movedStrokes(strokes, movement, random), boxWidth, distortion, random);
+      return ChildWriting(MovedStrokes(strokes, movement, random), boxWidth, distortion, random);
     };
     auto describe = [&](const StrokeCheck& c, const QString& what) {
       return kanji + QStringLiteral(" ") + what + QStringLiteral(": ") +
-             findingsInWords(c).join(QStringLiteral(" / "));
+             FindingsInWords(c).join(QStringLiteral(" / "));
     };
     // One complete writing: `make` applies the mistake to the model
     // strokes and says what is expected; false when the case does not apply.
@@ -210,27 +218,27 @@ int main(int argc, char** argv) {
       if (!make(random, strokes, expected)) return;
       strokes = written(random, strokes);
       if (afterwards) afterwards(random, strokes);
-      const StrokeCheck check = checkWriting(modelWriting, {strokes, boxWidth});
-      tally.count(exactly(check, expected), describe(check, QString()));
-      anyUnexpected.count(!unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      tally.Count(Exactly(check, expected), describe(check, QString()));
+      anyUnexpected.Count(!Unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
     };
     auto swapCandidates = [&] {
       std::vector<int> candidates;
       for (int s = 0; s + 1 < m; ++s)
-        if (distance(middleOf(model[size_t(s)]), middleOf(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
+        if (Distance(MiddleOf(model[size_t(s)]), MiddleOf(model[size_t(s + 1)])) > 0.1 * unit) candidates.push_back(s);
       return candidates;
     };
     auto longerThan = [&](double length) {
       std::vector<int> candidates;
       for (int s = 0; s < m; ++s)
-        if (arcLength(model[size_t(s)]) > length) candidates.push_back(s);
+        if (ArcLength(model[size_t(s)]) > length) candidates.push_back(s);
       return candidates;
     };
 
     run(correct, 1, [&](Random&, std::vector<Polyline>&, Expected&) { return true; });
     {
       Random random = randomFor(1);
-      const StrokeCheck check = checkWriting(modelWriting, {written(random, model), boxWidth});
+      const StrokeCheck check = CheckWriting(modelWriting, {written(random, model), boxWidth});
       for (const auto& w : check.written) {
         correctDistances.push_back(w.distance);
         correctForms.push_back(w.form);
@@ -241,7 +249,7 @@ int main(int argc, char** argv) {
     run(swapped, 2, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = swapCandidates();
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
       std::swap(strokes[size_t(s)], strokes[size_t(s + 1)]);
       e.wrongOrder = {s + 1, s + 2};
       swappedAt = s;
@@ -251,15 +259,15 @@ int main(int argc, char** argv) {
     run(reversedTally, 3, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 8);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
-      strokes[size_t(s)] = reversed(strokes[size_t(s)]);
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
+      strokes[size_t(s)] = Reversed(strokes[size_t(s)]);
       e.reversed = {s + 1};
       reversedAt = s;
       return true;
     });
     run(missing, 4, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
-      const int s = random.below(m);
+      const int s = random.Below(m);
       strokes.erase(strokes.begin() + s);
       e.missing = {s + 1};
       return true;
@@ -267,7 +275,7 @@ int main(int argc, char** argv) {
     int joinedAt = -1;
     run(joinedTally, 5, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       if (m < 2) return false;
-      const int s = random.below(m - 1);
+      const int s = random.Below(m - 1);
       joinedAt = s;
       Polyline both = strokes[size_t(s)];
       both.insert(both.end(), strokes[size_t(s + 1)].begin(), strokes[size_t(s + 1)].end());
@@ -280,18 +288,18 @@ int main(int argc, char** argv) {
     run(
         extra, 6,
         [&](Random& random, std::vector<Polyline>&, Expected& e) {
-          extraAt = random.below(m + 1);
+          extraAt = random.Below(m + 1);
           e.extra = {extraAt + 1};
           return true;
         },
         [&](Random& random, std::vector<Polyline>& strokes) {
-          strokes.insert(strokes.begin() + extraAt, shortStroke(boxWidth, random));
+          strokes.insert(strokes.begin() + extraAt, ShortStroke(boxWidth, random));
         });
     run(split, 7, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 4);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
-      auto [first, second] = cutAt(strokes[size_t(s)], random.uniform(0.3, 0.7));
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
+      auto [first, second] = CutAt(strokes[size_t(s)], random.Uniform(0.3, 0.7));
       strokes[size_t(s)] = second;
       strokes.insert(strokes.begin() + s, first);
       e.split = {{s + 1, {s + 1, s + 2}, false}};
@@ -300,7 +308,7 @@ int main(int argc, char** argv) {
     run(twice, 8, [&](Random& random, std::vector<Polyline>& strokes, Expected& e) {
       const auto candidates = longerThan(unit / 8);
       if (candidates.empty()) return false;
-      const int s = candidates[size_t(random.below(int(candidates.size())))];
+      const int s = candidates[size_t(random.Below(int(candidates.size())))];
       strokes.insert(strokes.begin() + s, strokes[size_t(s)]);
       e.split = {{s + 1, {s + 1, s + 2}, true}};
       return true;
@@ -311,14 +319,14 @@ int main(int argc, char** argv) {
       return std::vector<Polyline>(strokes.begin(), strokes.begin() + count);
     };
     auto soFar = [&](const std::vector<Polyline>& strokes, int count) {
-      return checkWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
+      return CheckWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
     };
     {
       Random random = randomFor(9);
       const std::vector<Polyline> strokes = written(random, model);
       for (int k = 1; k < m; ++k) {
         const StrokeCheck check = soFar(strokes, k);
-        cutCorrect.count(check.allGood(), describe(check, QStringLiteral("cut after %1").arg(k)));
+        cutCorrect.Count(check.AllGood(), describe(check, QStringLiteral("cut after %1").arg(k)));
       }
     }
     if (swappedAt >= 0) {
@@ -329,25 +337,25 @@ int main(int argc, char** argv) {
       Expected first;
       first.wrongOrder = {swappedAt + 1};
       const StrokeCheck atFirst = soFar(strokes, swappedAt + 1);
-      cutSwapped.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+      cutSwapped.Count(Exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
       // At the first stroke nothing but the box tells where the child
       // writes: a stroke in another's place may just be written off-centre.
       if (swappedAt > 0)
-        cutSwappedLater.count(exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
+        cutSwappedLater.Count(Exactly(atFirst, first), describe(atFirst, QStringLiteral("cut after %1").arg(swappedAt + 1)));
       Expected both;
       both.wrongOrder = {swappedAt + 1, swappedAt + 2};
       const StrokeCheck atNext = soFar(strokes, swappedAt + 2);
-      cutSwappedNext.count(exactly(atNext, both), describe(atNext, QStringLiteral("cut after %1").arg(swappedAt + 2)));
+      cutSwappedNext.Count(Exactly(atNext, both), describe(atNext, QStringLiteral("cut after %1").arg(swappedAt + 2)));
     }
     if (reversedAt >= 0) {
       Random random = randomFor(11);
       std::vector<Polyline> strokes = model;
-      strokes[size_t(reversedAt)] = reversed(strokes[size_t(reversedAt)]);
+      strokes[size_t(reversedAt)] = Reversed(strokes[size_t(reversedAt)]);
       strokes = written(random, strokes);
       Expected e;
       e.reversed = {reversedAt + 1};
       const StrokeCheck check = soFar(strokes, reversedAt + 1);
-      cutReversed.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
+      cutReversed.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(reversedAt + 1)));
     }
     if (joinedAt >= 0) {
       Random random = randomFor(12);
@@ -359,7 +367,34 @@ int main(int argc, char** argv) {
       Expected e;
       e.joined = {{joinedAt + 1, joinedAt + 2}};
       const StrokeCheck check = soFar(strokes, joinedAt + 1);
-      cutJoined.count(exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
+      cutJoined.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(joinedAt + 1)));
+    }
+    if (m >= 2) {
+      // The extra stroke before model stroke `at` + 1, judged at its own
+      // pen-up while the writing is still in progress.
+      Random random = randomFor(13);
+      const int at = random.Below(m - 1);
+      std::vector<Polyline> strokes = written(random, model);
+      strokes.insert(strokes.begin() + at, ShortStroke(boxWidth, random));
+      Expected e;
+      e.extra = {at + 1};
+      const StrokeCheck check = soFar(strokes, at + 1);
+      cutExtra.Count(Exactly(check, e), describe(check, QStringLiteral("cut after %1").arg(at + 1)));
+    }
+    if (const std::vector<int> dots = DotsOf(model); !dots.empty()) {
+      Random random = randomFor(14);
+      const int s = dots[size_t(random.Below(int(dots.size())))];
+      const double turn = (random.Below(2) ? 1 : -1) * random.Uniform(40, 60);
+      std::vector<Polyline> strokes = model;
+      strokes[size_t(s)] = TurnedAboutItsMiddle(strokes[size_t(s)], turn);
+      strokes = written(random, strokes);
+      const QString what = QStringLiteral("dot %1 turned %2").arg(s + 1).arg(turn, 0, 'f', 0);
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      turnedDot.Count(check.AllGood(), describe(check, what));
+      if (s + 1 < m) {
+        const StrokeCheck atDot = soFar(strokes, s + 1);
+        cutTurnedDot.Count(atDot.AllGood(), describe(atDot, what + QStringLiteral(", cut after %1").arg(s + 1)));
+      }
     }
   }
 
@@ -389,7 +424,8 @@ int main(int argc, char** argv) {
               percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
-                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined}) {
+                   &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined, &cutExtra,
+                   &turnedDot, &cutTurnedDot}) {
     if (t->goal == 0) {
       std::printf("%-66s %5d / %5d  %6.2f %%  (shown, no goal)\n", t->name, t->passed, t->tried,
                   t->tried ? 100.0 * t->passed / t->tried : 100.0);
