@@ -43,11 +43,11 @@ int RunProgram(int argc, char* argv[]) {
   // The black-box tests answer the dialogs from a script (app/ScriptedRun.h).
   const std::unique_ptr<ScriptedDialogs> scripted = ScriptRequested();
   IDialogs& dialogs = scripted ? static_cast<IDialogs&>(*scripted) : qtDialogs;
-  const auto folders = OpenProgramHome(dialogs, QCoreApplication::applicationDirPath(), DocumentsFolder());
+  const auto folders = home::OpenProgramHome(dialogs, QCoreApplication::applicationDirPath(), home::DocumentsFolder());
   if (!folders) return 1;
   SetProgramFolders(*folders);
   recovery::ResultsKeeper::SetRecordFolder(
-      RecoveryRecordFolder(*folders, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+      home::RecoveryRecordFolder(*folders, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
   progress::SetPracticeSheetPrinter(sheets::PrintPracticeSheets);
 
   QtPacer pacer;

@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = FuzzBytes(data, size);
   const progress::ResultsFileParse parse = progress::ParseResultsFile(bytes);
-  FUZZ_CHECK(parse.ok() == parse.failure.isEmpty());
-  if (parse.ok()) {
+  FUZZ_CHECK(parse.Ok() == parse.failure.isEmpty());
+  if (parse.Ok()) {
     const progress::ResultsFileContents& contents = *parse.contents;
     FUZZ_CHECK(contents.sets.size() <= 30);
     for (const progress::RecordedSet& set : contents.sets) {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const progress::ResultsFileParse fromLines = progress::ParseResultsFileLines(SplitFileText(bytes));
     FUZZ_CHECK(fromLines.contents == parse.contents);
   } catch (const EUnmappableText&) {
-    FUZZ_CHECK(!parse.ok());
+    FUZZ_CHECK(!parse.Ok());
   }
 
   const auto name = progress::ParseResultsFileName(QString::fromUtf8(bytes));

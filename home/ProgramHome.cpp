@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace home {
+
 QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return documents.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : documents;
@@ -39,3 +41,5 @@ std::optional<ProgramFolders> OpenProgramHome(IDialogs& dialogs, const QString& 
   }
   return home.folders;
 }
+
+}  // namespace home

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace home {
+
 // The teacher's documents folder as the desktop names it.
 QString DocumentsFolder();
 
@@ -14,3 +16,5 @@ QString DocumentsFolder();
 // reason has then been shown through `dialogs`.
 std::optional<ProgramFolders> OpenProgramHome(IDialogs& dialogs, const QString& executableFolder,
                                               const QString& documentsFolder);
+
+}  // namespace home

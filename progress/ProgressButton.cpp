@@ -7,7 +7,7 @@
 void TForm1::ProgressButtonClick() {
   auto* window = progress::ShowProgressWindow(ProgramPath("結果"), FromAnsi(TextOf(Edit9)), platform().dialogs, this);
   // 練習プリント of the window: the sheets of its kanji to practise next.
-  QObject::connect(window, &progress::ProgressWindow::practiceSheetsRequested, this,
+  QObject::connect(window, &progress::ProgressWindow::PracticeSheetsRequested, this,
                    [this](const QString& child, const QStringList& kanji) {
                      if (const auto& print = progress::PracticeSheets()) print(child, kanji, platform());
                    });

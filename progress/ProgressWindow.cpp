@@ -199,7 +199,7 @@ ProgressWindow::ProgressWindow(const QString& resultsFolder, const QString& chil
   connect(sheetButton_, &QPushButton::clicked, this, [this] {
     QStringList kanji;
     for (const PracticeSuggestion& s : suggestions_) kanji << s.kanji;
-    emit practiceSheetsRequested(progress_.childName, kanji);
+    emit PracticeSheetsRequested(progress_.childName, kanji);
   });
   connect(sortKey, &QShortcut::activated, this, &ProgressWindow::SortByCurrentColumn);
   connect(kanjiTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -67,24 +67,24 @@ class ProgressWindow : public QWidget {
   static constexpr int kLastPractisedColumn = ProgressTableModel::kLastPractisedColumn;
   static constexpr int kRecentColumn = ProgressTableModel::kRecentColumn;
 
-  QComboBox* childChoice() const { return childChoice_; }
-  QLabel* periodLabel() const { return periodLabel_; }
+  QComboBox* ChildChoice() const { return childChoice_; }
+  QLabel* PeriodLabel() const { return periodLabel_; }
   // The table shows the model through a sort proxy: its rows are in the
   // order shown.
-  QTableView* kanjiTable() const { return kanjiTable_; }
+  QTableView* KanjiTable() const { return kanjiTable_; }
   QString KanjiShownAt(int row) const;
-  QProgressBar* busyIndicator() const { return busy_; }
-  QListWidget* practiceList() const { return practiceList_; }
-  ProgressChart* chart() const { return chart_; }
-  QTreeWidget* answerList() const { return answerList_; }
-  QListWidget* unreadableList() const { return unreadableList_; }
-  QPushButton* pdfButton() const { return pdfButton_; }
-  QPushButton* csvButton() const { return csvButton_; }
-  QPushButton* sheetButton() const { return sheetButton_; }
+  QProgressBar* BusyIndicator() const { return busy_; }
+  QListWidget* PracticeList() const { return practiceList_; }
+  ProgressChart* Chart() const { return chart_; }
+  QTreeWidget* AnswerList() const { return answerList_; }
+  QListWidget* UnreadableList() const { return unreadableList_; }
+  QPushButton* PdfButton() const { return pdfButton_; }
+  QPushButton* CsvButton() const { return csvButton_; }
+  QPushButton* SheetButton() const { return sheetButton_; }
 
  signals:
   // 練習プリント: practice sheets for the kanji of 次に練習する漢字 (sheets/).
-  void practiceSheetsRequested(const QString& child, const QStringList& kanji);
+  void PracticeSheetsRequested(const QString& child, const QStringList& kanji);
 
  private:
   void StartReading(const QString& childName, bool first);

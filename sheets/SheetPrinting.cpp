@@ -78,7 +78,7 @@ PrintOutcome PrintSheets(IDialogs& dialogs, const SheetDocument& document, const
 
 QString OfferedPdfPath(const QString& childName, const QDate& date) {
   RefuseUnsafePiece({"児名", ToAnsi(childName)}, FileUse::Write);
-  return QDir(SheetFolder(CurrentProgramFolders(), DocumentsFolder())).filePath(SheetFileName(childName, date));
+  return QDir(SheetFolder(CurrentProgramFolders(), home::DocumentsFolder())).filePath(SheetFileName(childName, date));
 }
 
 void PrintRegistrationSheets(TForm1& form) {

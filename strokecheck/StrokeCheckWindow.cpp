@@ -45,7 +45,7 @@ const QColor kShapeOff(140, 90, 40);
 // outside its home.
 std::unique_ptr<QSettings> PlaceSettings() {
   const ProgramFolders& folders = CurrentProgramFolders();
-  if (IsPortableHome(folders))
+  if (home::IsPortableHome(folders))
     return std::make_unique<QSettings>(folders.home + QStringLiteral("kanjilesson.ini"), QSettings::IniFormat);
   return std::make_unique<QSettings>(QStringLiteral("kanjilesson"), QStringLiteral("strokecheck"));
 }

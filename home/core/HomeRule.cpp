@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace home {
+
 namespace {
 QString Folder(const QString& path) { return QDir::cleanPath(path) + '/'; }
 }  // namespace
@@ -62,3 +64,5 @@ QString RecoveryRecordFolder(const ProgramFolders& folders, const QString& appDa
   if (IsPortableHome(folders)) return folders.home;
   return Folder(appDataFolder);
 }
+
+}  // namespace home

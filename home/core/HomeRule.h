@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace home {
+
 // Answers whether a folder exists; the rule itself never touches the disk.
 using FolderExists = std::function<bool(const QString& path)>;
 
@@ -60,3 +62,5 @@ QString TracesNotFoundMessage(const QStringList& placesLooked);
 // portable home, which carries its own traces, so that they travel with it;
 // otherwise in the per-user application data folder. Never in data or 結果.
 QString RecoveryRecordFolder(const ProgramFolders& folders, const QString& appDataFolder);
+
+}  // namespace home

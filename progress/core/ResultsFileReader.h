@@ -50,7 +50,7 @@ struct ResultsFileContents {
 struct ResultsFileParse {
   std::optional<ResultsFileContents> contents;
   QString failure;  // empty when contents holds the file
-  bool ok() const { return contents.has_value(); }
+  bool Ok() const { return contents.has_value(); }
 };
 
 // The one entry point from raw bytes: the whole file as it lies on disk

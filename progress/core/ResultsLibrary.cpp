@@ -45,7 +45,7 @@ void AddResultsFile(ResultsLibrary& library, const QString& fileName, const QByt
     return;
   }
   ResultsFileParse parse = ParseResultsFile(bytes);
-  if (!parse.ok()) {
+  if (!parse.Ok()) {
     library.unreadable.push_back({fileName, name->childName, parse.failure});
     return;
   }

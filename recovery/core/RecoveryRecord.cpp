@@ -48,7 +48,7 @@ RecordParse ParseRecordLines(const std::vector<AnsiString>& lines) {
       throw Damaged{QStringLiteral("結果の行が %1 行あるはずが、%2 行です").arg(count).arg(lines.size() - 4)};
     record.resultsLines.assign(lines.begin() + 4, lines.end());
     const progress::ResultsFileParse results = progress::ParseResultsFileLines(record.resultsLines);
-    if (!results.ok()) throw Damaged{QStringLiteral("結果の部分が読めません（%1）").arg(results.failure)};
+    if (!results.Ok()) throw Damaged{QStringLiteral("結果の部分が読めません（%1）").arg(results.failure)};
     if (record.unwrittenSets < 0 || record.unwrittenSets > int(results.contents->sets.size()))
       throw Damaged{QStringLiteral("記録していないセットの数 %1 が、結果のセット数と合いません").arg(record.unwrittenSets)};
     return {std::move(record), QString()};

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace home;
+
 FolderExists Having(std::set<QString> folders) {
   return [folders = std::move(folders)](const QString& path) { return folders.count(path) > 0; };
 }

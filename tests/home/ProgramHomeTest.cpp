@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace home;
+
 const char kSample[] = "さくら_漢字書字_休森花校学雨_25-0401-0930.txt";
 
 class InstalledHome : public ::testing::Test {

@@ -127,7 +127,7 @@ class ProgressWindowTest : public ::testing::Test {
     return QTest::qWaitFor([&] { return !window.IsReading(); }, 20000);
   }
 
-  static int Rows(const ProgressWindow& window) { return window.kanjiTable()->model()->rowCount(); }
+  static int Rows(const ProgressWindow& window) { return window.KanjiTable()->model()->rowCount(); }
 
   static int RowOf(const ProgressWindow& window, const char* kanji) {
     for (int row = 0; row < Rows(window); ++row)
@@ -136,7 +136,7 @@ class ProgressWindowTest : public ::testing::Test {
   }
 
   static QString Cell(const ProgressWindow& window, const char* kanji, int column) {
-    return window.kanjiTable()->model()->index(RowOf(window, kanji), column).data().toString();
+    return window.KanjiTable()->model()->index(RowOf(window, kanji), column).data().toString();
   }
 
   static void SetCurrent(QTableView* table, int row, int column) {
@@ -165,8 +165,8 @@ TEST_F(ProgressWindowTest, ShowsTheNamedChildsKanjiChartSuggestionsAndDamagedFil
   auto window = Open("さくら");
 
   EXPECT_EQ(window->windowTitle(), U("成績の推移 — さくら"));
-  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
-  EXPECT_EQ(window->periodLabel()->text(), U("期間 2025/04/01 ～ 2025/04/08（2回の記録）"));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("さくら"));
+  EXPECT_EQ(window->PeriodLabel()->text(), U("期間 2025/04/01 ～ 2025/04/08（2回の記録）"));
   EXPECT_EQ(KanjiColumn(*window).size(), 2);
   EXPECT_EQ(Cell(*window, "休", ProgressWindow::TallyColumn(1, 0)), "2");
   EXPECT_EQ(Cell(*window, "休", ProgressWindow::TallyColumn(1, 1)), "2");
@@ -178,13 +178,13 @@ TEST_F(ProgressWindowTest, ShowsTheNamedChildsKanjiChartSuggestionsAndDamagedFil
   EXPECT_EQ(Cell(*window, "森", ProgressWindow::kRecentColumn), U("×−○○"));
 
   EXPECT_EQ(window->Progress().lessons.size(), 2u);
-  ASSERT_EQ(window->practiceList()->count(), 2);
-  EXPECT_TRUE(window->practiceList()->item(0)->text().startsWith(U("森　最近4回で正答2回（50%）")));
+  ASSERT_EQ(window->PracticeList()->count(), 2);
+  EXPECT_TRUE(window->PracticeList()->item(0)->text().startsWith(U("森　最近4回で正答2回（50%）")));
 
-  ASSERT_EQ(window->unreadableList()->count(), 1);
-  EXPECT_EQ(window->unreadableList()->item(0)->text(),
+  ASSERT_EQ(window->UnreadableList()->count(), 1);
+  EXPECT_EQ(window->UnreadableList()->item(0)->text(),
             U("さくら_漢字読み書き_25-0415-0930.txt — 3行目がありません（途中で切れています）"));
-  EXPECT_FALSE(window->unreadableList()->isHidden());
+  EXPECT_FALSE(window->UnreadableList()->isHidden());
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -192,26 +192,26 @@ TEST_F(ProgressWindowTest, ShowsTheNamedChildsKanjiChartSuggestionsAndDamagedFil
 TEST_F(ProgressWindowTest, ChoosesAmongTheChildrenWhenNoNameIsGiven) {
   auto window = Open("");
   QStringList children;
-  for (int i = 0; i < window->childChoice()->count(); ++i) children << window->childChoice()->itemText(i);
+  for (int i = 0; i < window->ChildChoice()->count(); ++i) children << window->ChildChoice()->itemText(i);
   EXPECT_EQ(children, (QStringList{U("さくら"), U("たろう")}));
 
-  window->childChoice()->setFocus();
-  QTest::keyClick(window->childChoice(), Qt::Key_Down);
+  window->ChildChoice()->setFocus();
+  QTest::keyClick(window->ChildChoice(), Qt::Key_Down);
 
-  EXPECT_EQ(window->childChoice()->currentText(), U("たろう"));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("たろう"));
   EXPECT_EQ(KanjiColumn(*window), QStringList{U("山")});
-  EXPECT_EQ(window->answerList()->topLevelItemCount(), 1);
-  EXPECT_EQ(window->answerList()->topLevelItem(0)->text(3), U("山"));
-  EXPECT_TRUE(window->unreadableList()->isHidden());
+  EXPECT_EQ(window->AnswerList()->topLevelItemCount(), 1);
+  EXPECT_EQ(window->AnswerList()->topLevelItem(0)->text(3), U("山"));
+  EXPECT_TRUE(window->UnreadableList()->isHidden());
   EXPECT_EQ(window->windowTitle(), U("成績の推移 — たろう"));
 }
 
 TEST_F(ProgressWindowTest, AChildWithoutResultsShowsAnEmptyWindow) {
   auto window = Open("はなこ");
-  EXPECT_EQ(window->childChoice()->currentText(), U("はなこ"));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("はなこ"));
   EXPECT_EQ(Rows(*window), 0);
-  EXPECT_EQ(window->periodLabel()->text(), U("この児の結果ファイルはありません"));
-  EXPECT_EQ(window->practiceList()->count(), 0);
+  EXPECT_EQ(window->PeriodLabel()->text(), U("この児の結果ファイルはありません"));
+  EXPECT_EQ(window->PracticeList()->count(), 0);
 }
 
 // 次に練習する漢字 lists only kanji that need practice: none when every
@@ -223,13 +223,13 @@ TEST_F(ProgressWindowTest, NoKanjiToPractiseWhenEveryRecentAnswerWasRight) {
   auto window = Open("ゆい");
   EXPECT_EQ(Rows(*window), 2);
   EXPECT_TRUE(window->Suggestions().empty());
-  ASSERT_EQ(window->practiceList()->count(), 1);
-  EXPECT_EQ(window->practiceList()->item(0)->text(), U("（いま練習が必要な漢字はありません：最近はどれも正答です）"));
+  ASSERT_EQ(window->PracticeList()->count(), 1);
+  EXPECT_EQ(window->PracticeList()->item(0)->text(), U("（いま練習が必要な漢字はありません：最近はどれも正答です）"));
 }
 
 TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
   auto window = Open("さくら");
-  QTableView* table = window->kanjiTable();
+  QTableView* table = window->KanjiTable();
   const int wrongColumn = ProgressWindow::TallyColumn(5, 2);  // 読→書 WA: 休 1, 森 0
   table->setFocus();
   SetCurrent(table, 0, wrongColumn);
@@ -252,10 +252,10 @@ TEST_F(ProgressWindowTest, SortsByKeyboardAndByHeaderClick) {
 
 TEST_F(ProgressWindowTest, OpensAHandwritingRecordByEnterAndByDoubleClick) {
   auto window = Open("さくら");
-  QTableView* table = window->kanjiTable();
+  QTableView* table = window->KanjiTable();
   table->setFocus();
   SetCurrent(table, RowOf(*window, "休"), 0);
-  QTreeWidget* answers = window->answerList();
+  QTreeWidget* answers = window->AnswerList();
   ASSERT_EQ(answers->topLevelItemCount(), 3);  // newest first: the writing answer
   EXPECT_EQ(answers->topLevelItem(0)->text(6), U("再生"));
   EXPECT_EQ(answers->topLevelItem(1)->text(6), QString());
@@ -315,11 +315,11 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
   WriteResults("はな", "25-0409-1010", *lesson);
 
   auto window = Open("はな");
-  QTableView* table = window->kanjiTable();
+  QTableView* table = window->KanjiTable();
   table->setFocus();
   SetCurrent(table, RowOf(*window, "十"), 0);
   QTest::keyClick(table, Qt::Key_Return);
-  QTest::keyClick(window->answerList(), Qt::Key_Return);
+  QTest::keyClick(window->AnswerList(), Qt::Key_Return);
   ASSERT_EQ(ReplayViews().size(), 1u);
   progress::RecordReplayView* view = ReplayViews()[0];
   ASSERT_TRUE(view->HasStrokeCheck());
@@ -348,7 +348,7 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
   table->setFocus();
   SetCurrent(table, RowOf(*window, "休"), 0);
   QTest::keyClick(table, Qt::Key_Return);
-  QTest::keyClick(window->answerList(), Qt::Key_Return);
+  QTest::keyClick(window->AnswerList(), Qt::Key_Return);
   ASSERT_EQ(ReplayViews().size(), 1u);
   EXPECT_FALSE(ReplayViews()[0]->HasStrokeCheck());
   EXPECT_TRUE(ReplayViews()[0]->StrokeCheckFindings().isEmpty());
@@ -359,8 +359,8 @@ TEST_F(ProgressWindowTest, AnOpenedRecordShowsItsStrokeCheckAgainstTheModel) {
 TEST_F(ProgressWindowTest, AMissingOrDamagedRecordIsReportedNotOpened) {
   home.Remove(U("結果/さくら_書字_休_25-0408-0931.txt"));
   auto window = Open("さくら");
-  SetCurrent(window->kanjiTable(), RowOf(*window, "休"), 0);
-  QTreeWidget* answers = window->answerList();
+  SetCurrent(window->KanjiTable(), RowOf(*window, "休"), 0);
+  QTreeWidget* answers = window->AnswerList();
   answers->setFocus();
   answers->setCurrentItem(answers->topLevelItem(0));
   QTest::keyClick(answers, Qt::Key_Return);
@@ -377,7 +377,7 @@ TEST_F(ProgressWindowTest, AMissingOrDamagedRecordIsReportedNotOpened) {
 
 TEST_F(ProgressWindowTest, PointingAtALessonShowsItsNumbers) {
   auto window = Open("さくら");
-  progress::ProgressChart* chart = window->chart();
+  progress::ProgressChart* chart = window->Chart();
   QStringList texts;
   for (int x = 0; x < chart->width(); ++x) {
     const QString text = chart->HoverTextAt(QPoint(x, chart->height() / 2));
@@ -409,9 +409,9 @@ TEST_F(ProgressWindowTest, ExportsAPdfReportAndACsvOutsideTheResultsFolder) {
     return answer;
   };
 
-  window->pdfButton()->click();
+  window->PdfButton()->click();
   answer = csvPath;
-  window->csvButton()->click();
+  window->CsvButton()->click();
 
   ASSERT_EQ(asked.size(), 2);
   EXPECT_TRUE(asked[0].endsWith(U(".pdf")) && asked[0].contains(U("さくら_成績の推移_")));
@@ -438,13 +438,13 @@ TEST_F(ProgressWindowTest, ExportsAPdfReportAndACsvOutsideTheResultsFolder) {
 
   // Into 結果 nothing is written.
   answer = home.Path(U("結果/さくら_成績.csv"));
-  window->csvButton()->click();
+  window->CsvButton()->click();
   EXPECT_EQ(tp.dialogs.messages.back(), U("結果のフォルダには書き出せません。ほかのフォルダを選んでください\n"));
   EXPECT_EQ(Snapshot(), before);
 
   // A cancelled dialog does nothing.
   answer.clear();
-  window->pdfButton()->click();
+  window->PdfButton()->click();
   EXPECT_EQ(tp.dialogs.messages.size(), 3u);
 }
 
@@ -464,8 +464,8 @@ TEST_F(ProgressWindowTest, TheExportDialogOpensInAFolderItAccepts) {
     asked << suggested;
     return QString();  // cancelled
   };
-  window->pdfButton()->click();
-  window->csvButton()->click();
+  window->PdfButton()->click();
+  window->CsvButton()->click();
   qputenv("HOME", oldHome);
   QDir::setCurrent(oldCurrent);
   ASSERT_EQ(asked.size(), 2);
@@ -510,21 +510,21 @@ TEST(ExportFolder, IsTheFirstExistingWritableFolderOutsideTheResults) {
 TEST_F(ProgressWindowTest, SeesResultsFilesWrittenWhileItIsOpen) {
   auto window = Open("さくら");
   const int lessonsBefore = int(window->Progress().lessons.size());
-  SetCurrent(window->kanjiTable(), RowOf(*window, "森"), 0);
+  SetCurrent(window->KanjiTable(), RowOf(*window, "森"), 0);
   auto third = std::make_unique<LessonState>();
   AddSet(*third, 1, 0, {{"森", "もり", 1}, {"林", "はやし", 1}});
   WriteResults("さくら", "25-0420-0930", *third);
   ASSERT_TRUE(QTest::qWaitFor([&] { return int(window->Progress().lessons.size()) == lessonsBefore + 1; }, 10000));
   EXPECT_TRUE(WaitUntilRead(*window));
   EXPECT_NE(RowOf(*window, "林"), -1);
-  EXPECT_EQ(window->KanjiShownAt(window->kanjiTable()->currentIndex().row()), U("森"));
-  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  EXPECT_EQ(window->KanjiShownAt(window->KanjiTable()->currentIndex().row()), U("森"));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("さくら"));
   // A new child's file adds the child to the choice.
   auto hana = std::make_unique<LessonState>();
   AddSet(*hana, 1, 0, {{"花", "はな", 1}});
   WriteResults("はな", "25-0420-1000", *hana);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->childChoice()->findText(U("はな")) >= 0; }, 10000));
-  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->ChildChoice()->findText(U("はな")) >= 0; }, 10000));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("さくら"));
 }
 
 // 150 lessons over a school year: the chart shows them by month, its
@@ -538,13 +538,13 @@ TEST_F(ProgressWindowTest, ManyLessonsAreChartedByWeekOrMonth) {
   }
   auto window = Open("ゆい");
   ASSERT_EQ(window->Progress().lessons.size(), 150u);
-  EXPECT_EQ(window->chart()->Grain(), progress::ChartGrain::Month);
+  EXPECT_EQ(window->Chart()->Grain(), progress::ChartGrain::Month);
   bool titled = false;
   for (QLabel* label : window->findChildren<QLabel*>()) titled |= label->text() == U("正答率の推移（月ごと）");
   EXPECT_TRUE(titled);
   window->resize(1200, 700);
   QApplication::processEvents();
-  progress::ProgressChart* chart = window->chart();
+  progress::ProgressChart* chart = window->Chart();
   QString pointed;
   for (int x = 0; x < chart->width() && pointed.isEmpty(); ++x) pointed = chart->HoverTextAt(QPoint(x, chart->height() / 2));
   EXPECT_TRUE(pointed.startsWith(U("2025年4月（"))) << pointed.toStdString();
@@ -560,9 +560,9 @@ TEST_F(ProgressWindowTest, TheAnswersListFitsA1366PixelScreen) {
   auto window = Open("さくら");
   window->resize(int(1366 * 0.95), int(768 * 0.95) - 30);
   QApplication::processEvents();
-  SetCurrent(window->kanjiTable(), RowOf(*window, "休"), 0);
+  SetCurrent(window->KanjiTable(), RowOf(*window, "休"), 0);
   QApplication::processEvents();
-  QTreeWidget* answers = window->answerList();
+  QTreeWidget* answers = window->AnswerList();
   ASSERT_GT(answers->topLevelItemCount(), 2);
   EXPECT_LE(answers->header()->length(), answers->viewport()->width());
   EXPECT_FALSE(answers->horizontalScrollBar()->isVisible());
@@ -609,17 +609,17 @@ TEST_F(ProgressWindowTest, ShowsAtOnceBusyWhileTheFilesAreRead) {
   ProgressWindow window(home.Path(U("結果")), U("さくら"), tp.dialogs);
   window.show();
   EXPECT_TRUE(window.IsReading());
-  EXPECT_TRUE(window.busyIndicator()->isVisible());
-  EXPECT_EQ(window.periodLabel()->text(), U("結果を読んでいます…"));
-  EXPECT_EQ(window.childChoice()->currentText(), U("さくら"));
-  EXPECT_FALSE(window.pdfButton()->isEnabled());
+  EXPECT_TRUE(window.BusyIndicator()->isVisible());
+  EXPECT_EQ(window.PeriodLabel()->text(), U("結果を読んでいます…"));
+  EXPECT_EQ(window.ChildChoice()->currentText(), U("さくら"));
+  EXPECT_FALSE(window.PdfButton()->isEnabled());
   EXPECT_EQ(Rows(window), 0);
 
   ASSERT_TRUE(WaitUntilRead(window));
-  EXPECT_FALSE(window.busyIndicator()->isVisible());
-  EXPECT_TRUE(window.pdfButton()->isEnabled());
+  EXPECT_FALSE(window.BusyIndicator()->isVisible());
+  EXPECT_TRUE(window.PdfButton()->isEnabled());
   EXPECT_EQ(Rows(window), 2);
-  EXPECT_EQ(window.childChoice()->count(), 2);
+  EXPECT_EQ(window.ChildChoice()->count(), 2);
 }
 
 // Closed while the worker still reads (a slow USB stick): the window goes
@@ -651,7 +651,7 @@ TEST_F(ProgressWindowTest, TheWindowShowsWhatTheCsvWrites) {
   QFile csv(out.filePath(U("t.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList rows = QString::fromUtf8(csv.readAll().mid(3)).split(U("\r\n"), Qt::SkipEmptyParts);
-  QAbstractItemModel* shown = window->kanjiTable()->model();
+  QAbstractItemModel* shown = window->KanjiTable()->model();
   ASSERT_EQ(rows.size(), shown->rowCount() + 1);
   ASSERT_EQ(rows[0].split(u',').size(), shown->columnCount());
   for (int row = 0; row < shown->rowCount(); ++row) {
@@ -675,7 +675,7 @@ TEST_F(ProgressWindowTest, MainWindowButtonOpensTheWindowForTheChildInTheNameBox
   ASSERT_TRUE(WaitUntilRead(*window));
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
-  EXPECT_EQ(window->childChoice()->currentText(), U("さくら"));
+  EXPECT_EQ(window->ChildChoice()->currentText(), U("さくら"));
   EXPECT_EQ(Rows(*window), 2);
   EXPECT_TRUE(tp.dialogs.errors.empty());
 }

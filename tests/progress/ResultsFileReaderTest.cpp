@@ -47,7 +47,7 @@ TEST_F(RecordsWindow, ResultsFileFromTheButtonReadsBackAsItsLog) {
   const progress::ResultsFileParse parse =
       ParseResultsFile(home.Read(U("結果/たろう_漢字読み書き_24-0305-1407.txt")));
 
-  ASSERT_TRUE(parse.ok()) << parse.failure.toStdString();
+  ASSERT_TRUE(parse.Ok()) << parse.failure.toStdString();
   EXPECT_EQ(*parse.contents, ContentsOfLog(form, Ansi("たろう")));
   EXPECT_EQ(parse.contents->sets.size(), 4u);
   EXPECT_EQ(parse.contents->sets[2].questions[1].prompt, Ansi("花 火"));
@@ -93,7 +93,7 @@ TEST(ResultsFileReader, EveryLogTheWriterWritesReadsBack) {
 
     const progress::ResultsFileParse parse = ParseResultsFile(bytes);
 
-    ASSERT_TRUE(parse.ok()) << "round " << round << ": " << parse.failure.toStdString();
+    ASSERT_TRUE(parse.Ok()) << "round " << round << ": " << parse.failure.toStdString();
     ASSERT_EQ(*parse.contents, ContentsOfLog(*state, child)) << "round " << round;
   }
 }
@@ -124,7 +124,7 @@ TEST(ResultsFileReader, ForgivingAboutEncodingAndLineEnds) {
 
   for (const QByteArray& bytes : {good, lf, cr, utf8, utf16, good + "\r\n\r\n"}) {
     const progress::ResultsFileParse parse = ParseResultsFile(bytes);
-    ASSERT_TRUE(parse.ok()) << parse.failure.toStdString();
+    ASSERT_TRUE(parse.Ok()) << parse.failure.toStdString();
     ASSERT_EQ(parse.contents->sets.size(), 1u);
     const auto& questions = parse.contents->sets[0].questions;
     EXPECT_EQ(questions[0].aid, Ansi("休"));
@@ -195,7 +195,7 @@ class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedFile, GivesItsReasonAndNoContents) {
   const DamagedCase& c = GetParam();
   const progress::ResultsFileParse parse = ParseResultsFile(c.bytes);
-  EXPECT_FALSE(parse.ok());
+  EXPECT_FALSE(parse.Ok());
   EXPECT_EQ(parse.failure, U(c.reason));
 }
 

@@ -201,14 +201,14 @@ TEST_F(SheetButtonTest, TheProgressWindowsButtonPrintsTheKanjiToPractiseNext) {
   auto* window = form->findChild<progress::ProgressWindow*>();
   ASSERT_NE(window, nullptr);
   // The results are read in the background; the button waits for them.
-  EXPECT_FALSE(window->sheetButton()->isEnabled());
+  EXPECT_FALSE(window->SheetButton()->isEnabled());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsReading(); }, 20000));
-  EXPECT_TRUE(window->sheetButton()->isEnabled());
+  EXPECT_TRUE(window->SheetButton()->isEnabled());
   ASSERT_FALSE(window->Suggestions().empty());
-  EXPECT_EQ(window->sheetButton()->text(), U("練習プリント"));
+  EXPECT_EQ(window->SheetButton()->text(), U("練習プリント"));
   tp.dialogs.printAnswers.push_back({true, QString()});
 
-  window->sheetButton()->click();
+  window->SheetButton()->click();
 
   ASSERT_EQ(tp.dialogs.offeredPdfFiles, std::vector<QString>{Offered("さくら")});
   EXPECT_TRUE(tp.dialogs.errors.empty()) << tp.dialogs.errors.front().toStdString();

@@ -38,7 +38,7 @@ int Refuse(const QString& message) {
 const char kUsage[] = "usage: kanjisheet REGISTRATION_FILE OUT.pdf [--kanji 休,花] [--quiz] [--hint] [--traces DIR]";
 
 QString DefaultTraces() {
-  const HomeChoice home = ChooseHome(QCoreApplication::applicationDirPath(), DocumentsFolder(),
+  const home::HomeChoice home = home::ChooseHome(QCoreApplication::applicationDirPath(), home::DocumentsFolder(),
                                      [](const QString& path) { return QFileInfo(path).isDir(); });
   return home.folders.traces;
 }
