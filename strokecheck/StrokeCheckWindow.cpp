@@ -5,8 +5,10 @@
 #include "platform/Folders.h"
 #include "platform/UiFont.h"
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/KanjiSegments.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +32,7 @@ const QColor kReversed(220, 0, 0);
 const QColor kExtra(160, 0, 200);
 const QColor kJoinedOrSplit(0, 90, 220);
 const QColor kShapeOff(140, 90, 40);
+const QColor kFormOff(230, 0, 140);
 
 // Where the window's place is kept: a portable program writes nothing
 // outside its home.
@@ -41,6 +44,7 @@ std::unique_ptr<QSettings> PlaceSettings() {
 }
 
 const QString kPlaceKey = QStringLiteral("StrokeCheckWindow/geometry");
+const QString kJudgesFormKey = QStringLiteral("StrokeCheckWindow/judgesForm");
 
 // Shown first when the box held no more strokes: the later ones were not
 // kept, so nothing can be said to be missing.
@@ -124,9 +128,25 @@ QString StrokeCheckView::LegendText() {
   auto swatch = [](const QColor& c, const char* text) {
     return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
   };
-  return QStringList{swatch(kGood, "よし"), swatch(kWrongOrder, "書き順"), swatch(kReversed, "向き"),
-                     swatch(kJoinedOrSplit, "つながり・分かれ"), swatch(kExtra, "余分"), swatch(kShapeOff, "形")}
+  return QStringList{swatch(kGood, "よし"),         swatch(kWrongOrder, "書き順"),
+                     swatch(kReversed, "向き"),       swatch(kJoinedOrSplit, "つながり・分かれ"),
+                     swatch(kExtra, "余分"),          swatch(kShapeOff, "形"),
+                     swatch(kFormOff, "字形")}
       .join(QStringLiteral("　"));
+}
+
+QColor StrokeCheckView::FormColour() { return kFormOff; }
+
+std::vector<int> StrokeCheckView::FormMarked(const StrokeCheck& check) {
+  std::vector<int> marked;
+  for (const FormFinding& finding : check.form)
+    for (int model : finding.strokes)
+      for (const WrittenStroke& verdict : check.written)
+        if (verdict.modelStrokes.size() == 1 && verdict.modelStrokes.front() == model &&
+            std::find(marked.begin(), marked.end(), verdict.number - 1) == marked.end())
+          marked.push_back(verdict.number - 1);
+  std::sort(marked.begin(), marked.end());
+  return marked;
 }
 
 void StrokeCheckView::paintEvent(QPaintEvent*) {
@@ -177,6 +197,11 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
   for (size_t s = 0; s < model_.size(); ++s) drawStroke(model_[s], kModelGrey, penWidth * 1.6);
   for (size_t s = 0; s < model_.size(); ++s)
     if (!model_[s].empty()) drawNumber(model_[s].front(), int(s) + 1, kModelNumberGrey, -penWidth * 1.6);
+  // The strokes a form finding concerns: a wide halo under each.
+  QColor halo = kFormOff;
+  halo.setAlpha(90);
+  for (int w : FormMarked(check_))
+    if (size_t(w) < written_.size()) drawStroke(shown(w, written_[size_t(w)]), halo, penWidth * 3.2);
   for (size_t w = 0; w < written_.size() && w < check_.written.size(); ++w) {
     const Polyline part = shown(int(w), written_[w]);
     if (part.empty()) continue;
@@ -211,6 +236,10 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
   legend_->setText(StrokeCheckView::LegendText());
+  judges_ = new QComboBox(this);
+  judges_->addItems({QStringLiteral("書き順と形"), QStringLiteral("書き順だけ")});
+  judges_->setAccessibleName(QStringLiteral("みるところ"));
+  judges_->setCurrentIndex(PlaceSettings()->value(kJudgesFormKey, true).toBool() ? 0 : 1);
   replayButton_ = new QPushButton(QStringLiteral("書き順の再生"), this);
   replayButton_->setAccessibleName(QStringLiteral("書き順の再生"));
 
@@ -232,6 +261,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   left->addLayout(pictures, 1);
   left->addWidget(legend_);
   auto* right = new QVBoxLayout;
+  right->addWidget(judges_);
   right->addWidget(stage_);
   right->addWidget(findingsList_, 1);
   right->addWidget(replayButton_);
@@ -240,6 +270,10 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   whole->addLayout(right, 2);
 
   connect(replayButton_, &QPushButton::clicked, this, &StrokeCheckWindow::StartReplay);
+  connect(judges_, &QComboBox::currentIndexChanged, this, [this] {
+    PlaceSettings()->setValue(kJudgesFormKey, JudgesForm());
+    if (isVisible()) Refresh(lastStage_);
+  });
   replayTimer_.setInterval(kReplayTickMs);
   connect(&replayTimer_, &QTimer::timeout, this, &StrokeCheckWindow::ReplayStep);
   if (form_.WriteBox) {
@@ -276,8 +310,13 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
 
 StrokeCheckWindow::~StrokeCheckWindow() = default;
 
+bool StrokeCheckWindow::JudgesForm() const { return judges_->currentIndex() == 0; }
+
+void StrokeCheckWindow::SetJudgesForm(bool judged) { judges_->setCurrentIndex(judged ? 0 : 1); }
+
 void StrokeCheckWindow::Refresh(Stage stage) {
   replayTimer_.stop();
+  lastStage_ = stage;
   Writing model;
   model.strokes = StrokesOf(form_.ModelX, form_.ModelY, form_.ModelStrokeCount, form_.ModelPointCount);
   // The width the model was scaled to, not the box's width now.
@@ -293,7 +332,15 @@ void StrokeCheckWindow::Refresh(Stage stage) {
     written.boxWidth = box.PaintBox->width();
     boxFull = box.StrokeCount >= kMaxStrokes && written.strokes.size() < model.strokes.size();
   }
-  check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage);
+  FormOptions form;
+  form.judged = JudgesForm();
+  // The parts of the kanji of the question on show (the registration's,
+  // else the dictionary's), when they are parts of this model.
+  if (form.judged && form_.QuestionIndex >= 0 && form_.QuestionIndex < kMaxQuestions) {
+    form.segments = SegmentsOf(form_, FromAnsi(form_.QuestionAid[form_.QuestionIndex]));
+    if (!form.segments.Empty() && form.segments.ends.back() != int(model.strokes.size())) form.segments = {};
+  }
+  check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage, form);
   const std::vector<Polyline> unitModel = InWidthsOfItsSquare(model);
   modelView_->Display(unitModel, {}, check_);
   writingView_->Display(unitModel, written.strokes, check_);

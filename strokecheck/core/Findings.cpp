@@ -9,7 +9,7 @@ QString Numbered(int number) { return QStringLiteral("%1画目").arg(number); }
 }  // namespace
 
 QString AllGoodMessage(bool formJudged) {
-  return formJudged ? QStringLiteral("書き順・向き・画数・形：よし") : QStringLiteral("書き順・向き・画数：よし");
+  return formJudged ? QStringLiteral("書き順・向き・画数・字形：よし") : QStringLiteral("書き順・向き・画数：よし");
 }
 
 QString FormFindingInWords(const FormFinding& finding) {
@@ -77,7 +77,7 @@ QStringList FindingsInWords(const StrokeCheck& check) {
                   : QStringLiteral("画数：%1画のところ%2画").arg(check.modelStrokeCount).arg(check.writtenStrokeCount));
   for (const auto& finding : check.form) lines << FormFindingInWords(finding);
   if (lines.isEmpty())
-    lines << (check.InProgress() ? (check.formJudged ? QStringLiteral("書き順・向き・形：ここまでよし")
+    lines << (check.InProgress() ? (check.formJudged ? QStringLiteral("書き順・向き・字形：ここまでよし")
                                                      : QStringLiteral("書き順・向き：ここまでよし"))
                                  : AllGoodMessage(check.formJudged));
   for (const auto& verdict : check.written)

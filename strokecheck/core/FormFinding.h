@@ -13,7 +13,7 @@ namespace strokecheck {
 struct Segments {
   std::vector<int> ends;
   QStringList words;
-  bool empty() const { return ends.empty(); }
+  bool Empty() const { return ends.empty(); }
 };
 
 enum class FormKind {

@@ -417,7 +417,7 @@ inline constexpr double kMirrorClear = 0.06;
 // (looser than for a stroke on its own: the part it belongs to may be
 // narrower or wider in the kanji written, which stretches its strokes)...
 // Lenient: lower: fewer writings taken by number.
-inline constexpr double kByNumberFormShare = 0.3;
+inline constexpr double kByNumberFormShare = 0.22;
 // ...and the nearest strokes put this many elsewhere than their numbers
 // (a swap puts two).
 // Lenient: higher: fewer writings taken by number.

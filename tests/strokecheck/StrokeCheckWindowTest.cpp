@@ -162,12 +162,12 @@ TEST_F(StrokeCheckWindowTest, RewriteNewQuestionAndLoadedResponseStartAgain) {
   Drag({35, 125}, {225, 125});
   Drag({130, 30}, {130, 230});
   EXPECT_EQ(form.WriteBox->StrokeCount, 4);
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数・字形：よし"}));
 
   form.ShowModel(0);  // a new question
   EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
   Drag({35, 125}, {225, 125});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
 
   // 反応読込: a recorded response with the post written upwards.
   home.WriteLines(QStringLiteral("結果/response.txt"),
@@ -221,7 +221,7 @@ TEST_F(StrokeCheckWindowTest, ClosingUnticksTheBoxAndThePlaceIsKeptInThePortable
 TEST_F(StrokeCheckWindowTest, RecordingTheWritingJudgesItFinished) {
   Tick();
   Drag({35, 125}, {225, 125});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
   QTest::mouseClick(form.Button9, Qt::LeftButton);  // 書字記録
   EXPECT_EQ(Window()->StageText(), QStringLiteral("書き終わった字：1画"));
   EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
@@ -235,7 +235,7 @@ TEST_F(StrokeCheckWindowTest, StartingTheNextQuestionJudgesTheWritingFinished) {
   QTest::mouseClick(form.BitBtn10, Qt::LeftButton);  // はじめ！
   EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
   Drag({130, 30}, {130, 230});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数・字形：よし"}));
 }
 
 // Every way a stroke arrives in the box: the window follows each pen-up.
@@ -246,7 +246,7 @@ TEST_F(StrokeCheckWindowTest, StrokesByFingerAndTabletPen) {
   Window()->move(form.geometry().right() + 50, 0);
   FingerStroke({35, 125}, {225, 125});
   EXPECT_EQ(Window()->Check().writtenStrokeCount, 1);
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
   PenStroke({130, 230}, {130, 30});
   EXPECT_EQ(Window()->Check().writtenStrokeCount, 2);
   EXPECT_EQ(Window()->Findings(), Lines({"2画目：向きが逆です"}));

@@ -105,7 +105,7 @@ void PrintRelations(const QString& kanji, const std::vector<Polyline>& model, co
 
 FormCases::FormCases(bool neat) : neat_(neat) {}
 
-std::vector<Tally*> FormCases::tallies() {
+std::vector<Tally*> FormCases::Tallies() {
   return {&correctWhole_, &correctSoFar_, &length_,      &stopsShort_,     &sticksOut_,  &uncrossed_,      &moved_,
           &mirrored_,     &atPenUp_,      &beforePenUp_, &pairsClean_,     &pairsDistorted_, &pairsChild_, &unexpected_};
 }

@@ -41,7 +41,7 @@ class FormCases {
   void Run(const FormKanji& kanji);
   // The real pairs, `samples` writings of each kind per pair and way.
   void RunPairs(const std::function<bool(const QString&, FormKanji&)>& load, uint64_t seed, int samples);
-  std::vector<Tally*> tallies();
+  std::vector<Tally*> Tallies();
 
  private:
   Tally correctWhole_{"form: correct writing, no form finding", 0.98};

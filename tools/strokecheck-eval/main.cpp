@@ -458,7 +458,7 @@ int main(int argc, char** argv) {
                    &turnedDot, &cutTurnedDot}) {
     tallies.push_back(t);
   }
-  for (Tally* t : form.tallies()) tallies.push_back(t);
+  for (Tally* t : form.Tallies()) tallies.push_back(t);
   for (Tally* t : tallies) {
     if (t->goal == 0) {
       std::printf("%-66s %5d / %5d  %6.2f %%  (shown, no goal)\n", t->name, t->passed, t->tried,
