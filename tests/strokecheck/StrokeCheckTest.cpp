@@ -5,20 +5,16 @@
 #include "strokecheck/core/Matcher.h"
 #include "strokecheck/core/StrokeCheck.h"
 
+#include "HandMadeStrokes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace strokecheck;
+using strokecheck::test::Line;
 
 namespace {
-
-// A straight line from a to b in `points` points.
-Polyline Line(Point a, Point b, int points = 10) {
-  Polyline out;
-  for (int i = 0; i < points; ++i) out.push_back(a + (double(i) / (points - 1)) * (b - a));
-  return out;
-}
 
 Polyline Then(Polyline first, const Polyline& second) {
   first.insert(first.end(), second.begin(), second.end());

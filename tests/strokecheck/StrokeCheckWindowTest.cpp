@@ -9,6 +9,7 @@
 #include "support/TempHome.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -305,4 +306,71 @@ TEST_F(StrokeCheckWindowTest, APenUpDuringAPacedModelDrawing) {
   EXPECT_EQ(duringDrawing, Lines({"1画目：書き順がちがいます（2画目に書く線です）"}));
   // The drawing's end readies the box for the answer.
   EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
+}
+
+// 休 with き written on the left: its parts (from the dictionary) stand
+// elsewhere; the form findings have their colour and a mark on the strokes
+// concerned; 書き順だけ leaves them out, and the choice is kept like the
+// window's place.
+TEST_F(StrokeCheckWindowTest, TheFormIsJudgedUnlessOnlyTheOrderIsChosen) {
+  QFile model(SourcePath(QStringLiteral("traces/休.txt")));
+  ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+  home.Write(QStringLiteral("traces/休.txt"), model.readAll());
+  form.QuestionAid[0] = Ansi("休");
+  form.DictKanji[0] = Ansi("休");
+  form.DictSegCount[0] = 2;
+  form.DictSegEnd[0][0] = 2;
+  form.DictSegEnd[0][1] = 6;
+  form.DictSegWord[0][0] = Ansi("にんべん");
+  form.DictSegWord[0][1] = Ansi("き");
+  form.DictCount = 1;
+  form.ShowModel(0);
+  ASSERT_EQ(form.ModelStrokeCount, 6);
+  Tick();
+  EXPECT_TRUE(Window()->JudgesForm());  // the default: 書き順と形
+  auto writeSwapped = [&] {
+    Drag({225, 40}, {185, 115});   // にんべん on the right
+    Drag({205, 90}, {205, 240});
+    Drag({20, 95}, {150, 95});     // き on the left
+    Drag({85, 30}, {85, 240});
+    Drag({85, 105}, {25, 200});
+    Drag({90, 105}, {150, 200});
+  };
+  writeSwapped();
+  const QStringList findings = Window()->Findings();
+  EXPECT_TRUE(findings.contains(QStringLiteral("「き」の位置がちがいます")) ||
+              findings.contains(QStringLiteral("「にんべん」の位置がちがいます")))
+      << findings.join(' ').toStdString();
+  EXPECT_FALSE(Window()->Check().form.empty());
+  EXPECT_FALSE(StrokeCheckView::FormMarked(Window()->Check()).empty());
+  EXPECT_TRUE(StrokeCheckView::LegendText().contains(StrokeCheckView::FormColour().name()));
+  // The marks are drawn in the form findings' colour.
+  const QImage picture = WritingView()->grab().toImage();
+  bool marked = false;
+  const QColor mark = StrokeCheckView::FormColour();
+  for (int y = 0; y < picture.height() && !marked; ++y)
+    for (int x = 0; x < picture.width() && !marked; ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      marked = c.red() > 200 && c.green() < 120 && c.blue() > 120 && c != mark.lighter();
+    }
+  EXPECT_TRUE(marked);
+
+  // 書き順だけ, chosen with the keyboard: the same writing, no form finding.
+  auto* choice = Window()->findChild<QComboBox*>();
+  ASSERT_NE(choice, nullptr);
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Down);
+  EXPECT_FALSE(Window()->JudgesForm());
+  EXPECT_TRUE(Window()->Check().form.empty());
+  EXPECT_FALSE(Window()->Check().formJudged);
+  for (const QString& line : Window()->Findings()) EXPECT_FALSE(line.contains(QStringLiteral("位置がちがいます")));
+
+  // Kept, like the window's place, for the next time it is made.
+  Window()->close();
+  delete Window();
+  Tick();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_FALSE(Window()->JudgesForm());
+  Window()->SetJudgesForm(true);
+  EXPECT_FALSE(Window()->Check().form.empty());
 }

@@ -143,7 +143,8 @@ void FormCases::Run(const FormKanji& k) {
     const StrokeCheck whole = check(strokes);
     tally.Count(Has(whole, wanted), Described(k.kanji, what, whole));
     unexpected_.Count(!OrderDirectionOrCount(whole), Described(k.kanji, what, whole));
-    if (later + 1 < m) {
+    // At the pen-up of its later stroke: the finding the whole writing has.
+    if (later + 1 < m && Has(whole, wanted)) {
       const StrokeCheck at = check(strokes, later + 1);
       atPenUp_.Count(Has(at, wanted), Described(k.kanji, what + QStringLiteral(" cut after %1").arg(later + 1), at));
     }

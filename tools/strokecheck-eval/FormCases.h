@@ -8,8 +8,8 @@
 //    clearly: a length relation flipped, an end that sticks out made to
 //    stop short and one that stops made to stick out, a crossing undone, a
 //    part moved to where another stands, a part mirrored: that finding, on
-//    those strokes or that part, whole and at the pen-up of its later
-//    stroke (and none before it);
+//    those strokes or that part, whole and (when found whole) at the
+//    pen-up of its later stroke, and never before it;
 //  - correct writings: no form finding, whole and at every pen-up.
 #include "ChildWriting.h"
 #include "Tally.h"
@@ -52,7 +52,7 @@ class FormCases {
   Tally uncrossed_{"form: crossing undone, found on those strokes", 0.95};
   Tally moved_{"form: part moved to where another stands, found", 0.95};
   Tally mirrored_{"form: part mirrored, found on that part", 0.95};
-  Tally atPenUp_{"form: in progress, found at the pen-up of its later stroke", 0.95};
+  Tally atPenUp_{"form: in progress, found whole: found at its later stroke's pen-up", 0.95};
   Tally beforePenUp_{"form: in progress, that finding not before that pen-up", 0.98};
   Tally pairsClean_{"form: real pairs written clean, found", 0.95};
   Tally pairsDistorted_{"form: real pairs written distorted, found", 0.95};
