@@ -9,6 +9,49 @@
 
 namespace strokecheck {
 
+namespace {
+
+bool SameStrokes(const std::vector<Polyline>& a, const std::vector<Polyline>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t s = 0; s < a.size(); ++s) {
+    if (a[s].size() != b[s].size()) return false;
+    for (size_t i = 0; i < a[s].size(); ++i)
+      if (a[s][i].x != b[s][i].x || a[s][i].y != b[s][i].y) return false;
+  }
+  return true;
+}
+
+// The relations of the model last judged against: the window judges one
+// model at every pen-up, and they cost more to find than to judge.
+const std::vector<StrokeRelation>& RelationsOf(const std::vector<Polyline>& modelSamples) {
+  thread_local std::vector<Polyline> model;
+  thread_local std::vector<StrokeRelation> relations;
+  thread_local bool known = false;
+  if (!known || !SameStrokes(model, modelSamples)) {
+    relations = ClearRelations(modelSamples);
+    model = modelSamples;
+    known = true;
+  }
+  return relations;
+}
+
+// The same for the parts, of the model and segments last judged against.
+const std::vector<ModelPart>& PartsOf(const std::vector<Polyline>& modelSamples, const Segments& segments) {
+  thread_local std::vector<Polyline> model;
+  thread_local Segments known;
+  thread_local std::vector<ModelPart> parts;
+  thread_local bool any = false;
+  if (!any || known.ends != segments.ends || known.words != segments.words || !SameStrokes(model, modelSamples)) {
+    parts = ModelParts(modelSamples, segments);
+    model = modelSamples;
+    known = segments;
+    any = true;
+  }
+  return parts;
+}
+
+}  // namespace
+
 std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
                                    const std::vector<const Polyline*>& written, const Segments& segments) {
   std::vector<FormFinding> findings;
@@ -28,13 +71,13 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
     finding.writtenMeasure = shift;
     findings.push_back(finding);
   }
-  for (const StrokeRelation& relation : ClearRelations(modelSamples)) {
+  for (const StrokeRelation& relation : RelationsOf(modelSamples)) {
     const Polyline* first = written[size_t(relation.first)];
     const Polyline* second = written[size_t(relation.second)];
     if (!first || !second || elsewhere[size_t(relation.first)] || elsewhere[size_t(relation.second)]) continue;
     if (auto finding = JudgeRelation(relation, *first, *second)) findings.push_back(*finding);
   }
-  const auto parts = ModelParts(modelSamples, segments);
+  const auto& parts = PartsOf(modelSamples, segments);
   const auto partFindings = JudgeParts(parts, modelSamples, written);
   // A part out of place says it for each of its strokes.
   for (const FormFinding& part : partFindings)

@@ -50,6 +50,13 @@ Box Widened(Box box, double margin) {
   return box;
 }
 
+// How far a point lies outside a box (0 inside it).
+double OutsideBy(Point p, const Box& box) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 bool Overlap(const Box& a, const Box& b) {
   return !a.Empty() && !b.Empty() && a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
@@ -195,7 +202,7 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
       }
       if (!Overlap(Widened(boxes[size_t(i)], kEndRayReach), boxes[size_t(j)])) continue;
       // Crossing clearly, or clearly apart.
-      const auto arm = CrossingArm(a, b);
+      const auto arm = Overlap(boxes[size_t(i)], boxes[size_t(j)]) ? CrossingArm(a, b) : std::nullopt;
       // Each passes the other on both sides by more than its ends stray.
       if (arm && arm->one >= std::max(kCrossArmClear, EndSlack(lengths[size_t(i)])) &&
           arm->other >= std::max(kCrossArmClear, EndSlack(lengths[size_t(j)]))) {
@@ -207,13 +214,16 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
       for (int which = 0; which < 2; ++which) {
         const int s = which == 0 ? i : j, t = which == 0 ? j : i;
         for (bool atStart : {true, false}) {
+          // An end further from the other stroke's box than a ray reaches
+          // meets nothing of it (and a crossing near it lies in the box).
+          const Point end = atStart ? samples[size_t(s)].front() : samples[size_t(s)].back();
+          if (OutsideBy(end, boxes[size_t(t)]) > kEndRayReach) continue;
           const auto reach = EndReach(samples[size_t(s)], atStart, samples[size_t(t)], kEndNearShare);
           if (!reach) continue;
           endRelation = true;
           const double slack = EndSlack(lengths[size_t(s)]);
           if (const auto state = ClearEndState(*reach, slack)) {
             const Polyline& other = samples[size_t(t)];
-            const Point end = atStart ? samples[size_t(s)].front() : samples[size_t(s)].back();
             const Point meets = NearestPointOn(other, end);
             const bool across = Distance(meets, other.front()) >= kEndCornerDistance &&
                                 Distance(meets, other.back()) >= kEndCornerDistance;
@@ -275,13 +285,17 @@ std::optional<FormFinding> JudgeRelation(const StrokeRelation& relation, const P
       return std::nullopt;
     }
     case FormKind::Contact: {
+      // Strokes whose boxes lie apart cannot touch: the least distance of
+      // the curves is measured only when it may be small.
+      const bool mayTouch = Overlap(Widened(BoundsOf(first), kWrittenTouchDistance), BoundsOf(second));
       if (relation.model == FormState::Crosses) {
-        if (CrossingArm(first, second)) return std::nullopt;
-        const double apart = LeastDistance(first, second);
+        if (mayTouch && CrossingArm(first, second)) return std::nullopt;
+        const double apart = mayTouch ? LeastDistance(first, second) : kWrittenTouchDistance + 1;
         finding.written = apart <= kWrittenTouchDistance ? FormState::Touches : FormState::Apart;
-        finding.writtenMeasure = apart;
+        finding.writtenMeasure = mayTouch ? apart : 0;
         return finding;
       }
+      if (!mayTouch) return std::nullopt;
       const double apart = LeastDistance(first, second);
       if (apart > kWrittenTouchDistance) return std::nullopt;
       finding.written = FormState::Touches;
