@@ -132,8 +132,10 @@ TEST(FormCheck, AFindingComesAtThePenUpOfTheStrokeThatMakesIt) {
   // 土 with a dot after it, so that its third stroke is still in progress.
   Writing model = Tsuchi();
   model.strokes.push_back(Line({75, 20}, {80, 26}, 4));
-  Writing samurai = Samurai();
-  samurai.strokes.push_back(model.strokes.back());
+  // The bars the other way round, the bottom one not so short that it
+  // would be no stroke of the model at all.
+  Writing samurai{{Line({20, 40}, {80, 40}), Line({50, 15}, {50, 82}), Line({28, 82}, {72, 82}), model.strokes.back()},
+                  100};
   const Writing written = AsAChildWrites(samurai, {0, 0}, 1.0);
   auto soFar = [&](int count) {
     Writing cut = written;
@@ -144,7 +146,7 @@ TEST(FormCheck, AFindingComesAtThePenUpOfTheStrokeThatMakesIt) {
   EXPECT_TRUE(soFar(2).form.empty());  // the long top bar alone is no finding yet
   const StrokeCheck third = soFar(3);
   EXPECT_TRUE(third.InProgress());
-  EXPECT_TRUE(HasFinding(third, FormKind::Length, {3, 1}));
+  EXPECT_TRUE(HasFinding(third, FormKind::Length, {3, 1})) << FindingsInWords(third).join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(FindingsInWords(third).contains(QStringLiteral("1画目が3画目より長くなっています")));
 }
 
