@@ -58,8 +58,11 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
   // A stroke standing elsewhere: its relations to the others say less
   // than where it stands.
   std::vector<bool> elsewhere(modelSamples.size(), false);
+  const int writtenCount = int(std::count_if(written.begin(), written.end(), [](const Polyline* w) { return w; }));
   for (size_t s = 0; s < modelSamples.size(); ++s) {
-    if (!written[s] || modelSamples[s].empty()) continue;
+    // A stroke's place is judged beside others: a stroke written alone
+    // stands where the fit puts it.
+    if (!written[s] || modelSamples[s].empty() || writtenCount - 1 < limits::kPlaceLeastOthers) continue;
     const double shift = Distance(MiddleOf(*written[s]), MiddleOf(modelSamples[s]));
     if (shift < limits::kStrokeShift + limits::kStrokeShiftShare * ArcLength(modelSamples[s])) continue;
     elsewhere[s] = true;

@@ -92,6 +92,12 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
     bool whole = true;
     for (int s = part.first; s <= part.last; ++s) whole = whole && written[size_t(s)] != nullptr;
     if (!whole) continue;
+    // Its place and size are judged beside other strokes: a part written
+    // alone stands where, and as large as, the fit makes it.
+    int others = 0;
+    for (size_t s = 0; s < written.size(); ++s)
+      if (written[s] && (int(s) < part.first || int(s) > part.last)) ++others;
+    const bool besideOthers = others >= kPlaceLeastOthers;
     auto writtenAt = [&](int s) -> const Polyline& { return *written[size_t(s)]; };
     FormFinding finding;
     finding.part = part.number;
@@ -99,7 +105,7 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
     for (int s = part.first; s <= part.last; ++s) finding.strokes.push_back(s + 1);
     const Point middle = MiddleOfStrokes(part.first, part.last, writtenAt);
     const double shift = Distance(middle, part.middle);
-    if (shift >= kPartShift) {
+    if (besideOthers && shift >= kPartShift) {
       FormFinding place = finding;
       place.kind = FormKind::PartPlace;
       place.model = FormState::Placed;
@@ -118,7 +124,7 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
       const double ratio = now / model;
       if (std::abs(std::log(ratio)) > std::abs(std::log(grown))) grown = ratio;
     }
-    if (grown >= kPartSizeFactor || grown <= 1 / kPartSizeFactor) {
+    if (besideOthers && (grown >= kPartSizeFactor || grown <= 1 / kPartSizeFactor)) {
       FormFinding size = finding;
       size.kind = FormKind::PartSize;
       size.model = FormState::Sized;

@@ -18,6 +18,10 @@
 //    there); nothing is missing yet, and the fit starts from the square the
 //    child writes in and the extent of the model strokes written so far,
 //    never stretching a half-written kanji over the whole square.
+// 4. The form the strokes make together (FormCheck.h): lengths, ends that
+//    pass another stroke or stop at it, strokes crossing, touching or apart,
+//    where a stroke and each part of the kanji stand; unless only the order
+//    is judged.
 // The verdict holds no words: Findings.h says it for the teacher. Every
 // threshold is in Thresholds.h.
 #include "strokecheck/core/FormCheck.h"

@@ -393,6 +393,11 @@ inline constexpr double kWrittenTouchDistance = 0.01;
 // Lenient: higher: fewer stroke-place findings.
 inline constexpr double kStrokeShift = 0.22;
 inline constexpr double kStrokeShiftShare = 0.15;
+// A stroke's or a part's place (and a part's size) is judged only beside at
+// least this many other written strokes: written alone, it stands where the
+// fit puts it.
+// Lenient: higher: places judged later in the writing.
+inline constexpr int kPlaceLeastOthers = 2;
 // A part stands elsewhere when its middle lies this far from the model's
 // (its strokes each moved by up to 6 % of the box move it far less).
 // Lenient: higher: fewer part-place findings.
