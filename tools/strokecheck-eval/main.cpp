@@ -1,6 +1,11 @@
 // strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
-//                  [--case NAME[,NAME...]] [--show-failures]
+//                  [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form]
+//                  [--relations]
 //
+// The form cases (FormCases.h) come after the others: --pair-samples N
+// writings of each real pair per way and kind (10), --no-form leaves them
+// out, --relations prints the relations each model makes clear. The parts
+// are those of the segment dictionary KDic.txt in the folder.
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
 // reports what was done to them, and nothing else:
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
-                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures]\n");
+                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form] [--relations]\n");
     return 2;
   }
   uint64_t seed = 20261215;
