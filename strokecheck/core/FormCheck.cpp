@@ -52,8 +52,18 @@ const std::vector<ModelPart>& PartsOf(const std::vector<Polyline>& modelSamples,
 
 }  // namespace
 
+double Looseness(std::vector<double> distances) {
+  if (int(distances.size()) < limits::kLoosenessLeastStrokes) return 1;
+  // The lower quarter: a few strokes that differ from the model's (the
+  // form the check is for) do not make the writing look loose.
+  const auto middle = distances.begin() + std::ptrdiff_t(distances.size() / 4);
+  std::nth_element(distances.begin(), middle, distances.end());
+  return std::clamp(*middle / limits::kChildDistance, limits::kLeastLooseness, 1.0);
+}
+
 std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
-                                   const std::vector<const Polyline*>& written, const Segments& segments) {
+                                   const std::vector<const Polyline*>& written, const Segments& segments,
+                                   double looseness) {
   std::vector<FormFinding> findings;
   // A stroke standing elsewhere: its relations to the others say less
   // than where it stands.
@@ -64,7 +74,7 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
     // stands where the fit puts it.
     if (!written[s] || modelSamples[s].empty() || writtenCount - 1 < limits::kPlaceLeastOthers) continue;
     const double shift = Distance(MiddleOf(*written[s]), MiddleOf(modelSamples[s]));
-    if (shift < limits::kStrokeShift + limits::kStrokeShiftShare * ArcLength(modelSamples[s])) continue;
+    if (shift < looseness * (limits::kStrokeShift + limits::kStrokeShiftShare * ArcLength(modelSamples[s]))) continue;
     elsewhere[s] = true;
     FormFinding finding;
     finding.kind = FormKind::StrokePlace;
@@ -78,10 +88,10 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
     const Polyline* first = written[size_t(relation.first)];
     const Polyline* second = written[size_t(relation.second)];
     if (!first || !second || elsewhere[size_t(relation.first)] || elsewhere[size_t(relation.second)]) continue;
-    if (auto finding = JudgeRelation(relation, *first, *second)) findings.push_back(*finding);
+    if (auto finding = JudgeRelation(relation, *first, *second, looseness)) findings.push_back(*finding);
   }
   const auto& parts = PartsOf(modelSamples, segments);
-  const auto partFindings = JudgeParts(parts, modelSamples, written);
+  const auto partFindings = JudgeParts(parts, modelSamples, written, looseness);
   // A part out of place says it for each of its strokes.
   for (const FormFinding& part : partFindings)
     if (part.kind == FormKind::PartPlace)

@@ -23,7 +23,13 @@ struct FormOptions {
 // of the model's square; `written`: for each model stroke, the written
 // stroke standing for it alone (fitted onto the model's square, resampled
 // alike), or null.
+// `looseness` (kLeastLooseness to 1, Thresholds.h) scales every margin.
 std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
-                                   const std::vector<const Polyline*>& written, const Segments& segments);
+                                   const std::vector<const Polyline*>& written, const Segments& segments,
+                                   double looseness = 1);
+
+// How loose a writing is, from its strokes' distances from their model
+// strokes after the fit (Thresholds.h, kChildDistance).
+double Looseness(std::vector<double> distances);
 
 }  // namespace strokecheck

@@ -86,7 +86,7 @@ std::vector<ModelPart> ModelParts(const std::vector<Polyline>& samples, const Se
 }
 
 std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const std::vector<Polyline>& modelSamples,
-                                    const std::vector<const Polyline*>& written) {
+                                    const std::vector<const Polyline*>& written, double looseness) {
   std::vector<FormFinding> findings;
   for (const ModelPart& part : parts) {
     bool whole = true;
@@ -105,7 +105,7 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
     for (int s = part.first; s <= part.last; ++s) finding.strokes.push_back(s + 1);
     const Point middle = MiddleOfStrokes(part.first, part.last, writtenAt);
     const double shift = Distance(middle, part.middle);
-    if (besideOthers && shift >= kPartShift) {
+    if (besideOthers && shift >= looseness * kPartShift) {
       FormFinding place = finding;
       place.kind = FormKind::PartPlace;
       place.model = FormState::Placed;
@@ -124,7 +124,8 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
       const double ratio = now / model;
       if (std::abs(std::log(ratio)) > std::abs(std::log(grown))) grown = ratio;
     }
-    if (besideOthers && (grown >= kPartSizeFactor || grown <= 1 / kPartSizeFactor)) {
+    const double sizeFactor = std::pow(kPartSizeFactor, looseness);
+    if (besideOthers && (grown >= sizeFactor || grown <= 1 / sizeFactor)) {
       FormFinding size = finding;
       size.kind = FormKind::PartSize;
       size.model = FormState::Sized;

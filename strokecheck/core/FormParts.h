@@ -28,7 +28,8 @@ std::vector<ModelPart> ModelParts(const std::vector<Polyline>& modelSamples, con
 // The findings on the parts. `written` holds for each model stroke the
 // written stroke standing for it alone (resampled, fitted onto the model's
 // square), or null.
+// `looseness` scales the margins of place and size (Thresholds.h).
 std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const std::vector<Polyline>& modelSamples,
-                                    const std::vector<const Polyline*>& written);
+                                    const std::vector<const Polyline*>& written, double looseness = 1);
 
 }  // namespace strokecheck

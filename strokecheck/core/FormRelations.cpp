@@ -188,7 +188,8 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
           const Point across{-direction.y, direction.x};
           const double apart = std::abs(Dot(MiddleOf(a) - MiddleOf(b), across));
           if (overlap >= kLengthOverlapShare * shorter && apart <= kLengthNearDistance &&
-              (ratio >= kLengthClearRatio || ratio <= 1 / kLengthClearRatio)) {
+              (ratio >= std::pow(kLengthClearRatio, kLeastLooseness) ||
+               ratio <= 1 / std::pow(kLengthClearRatio, kLeastLooseness))) {
             StrokeRelation r;
             r.kind = FormKind::Length;
             r.first = ratio >= 1 ? i : j;
@@ -204,9 +205,14 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
       // Crossing clearly, or clearly apart.
       const auto arm = Overlap(boxes[size_t(i)], boxes[size_t(j)]) ? CrossingArm(a, b) : std::nullopt;
       // Each passes the other on both sides by more than its ends stray.
-      if (arm && arm->one >= std::max(kCrossArmClear, EndSlack(lengths[size_t(i)])) &&
-          arm->other >= std::max(kCrossArmClear, EndSlack(lengths[size_t(j)]))) {
-        relations.push_back({FormKind::Contact, i, j, false, FormState::Crosses, std::min(arm->one, arm->other), {}});
+      if (arm && arm->one >= kLeastLooseness * std::max(kCrossArmClear, EndSlack(lengths[size_t(i)])) &&
+          arm->other >= kLeastLooseness * std::max(kCrossArmClear, EndSlack(lengths[size_t(j)]))) {
+        StrokeRelation r{FormKind::Contact, i, j, false, FormState::Crosses, std::min(arm->one, arm->other), {}};
+        r.slack = EndSlack(lengths[size_t(i)]);
+        r.otherSlack = EndSlack(lengths[size_t(j)]);
+        r.arm = arm->one;
+        r.otherArm = arm->other;
+        relations.push_back(r);
         continue;
       }
       bool endRelation = false;
@@ -222,7 +228,7 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
           if (!reach) continue;
           endRelation = true;
           const double slack = EndSlack(lengths[size_t(s)]);
-          if (const auto state = ClearEndState(*reach, slack)) {
+          if (const auto state = ClearEndState(*reach, kLeastLooseness * slack)) {
             const Polyline& other = samples[size_t(t)];
             const Point meets = NearestPointOn(other, end);
             const bool across = Distance(meets, other.front()) >= kEndCornerDistance &&
@@ -233,13 +239,38 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
       }
       if (!arm && !endRelation) {
         const double apart = LeastDistance(a, b);
-        if (apart >= kApartClear) relations.push_back({FormKind::Contact, i, j, false, FormState::Apart, apart, {}});
+        if (apart >= kLeastLooseness * kApartClear) relations.push_back({FormKind::Contact, i, j, false, FormState::Apart, apart, {}});
       }
     }
   return relations;
 }
 
-std::optional<FormFinding> JudgeRelation(const StrokeRelation& relation, const Polyline& first, const Polyline& second) {
+bool ClearAt(const StrokeRelation& r, double looseness, FormState& state) {
+  state = r.model;
+  switch (r.kind) {
+    case FormKind::Length:
+      return r.modelMeasure >= std::pow(kLengthClearRatio, looseness);
+    case FormKind::End:
+      if (const auto clear = ClearEndState(r.modelMeasure, looseness * r.slack)) {
+        state = *clear;
+        return true;
+      }
+      return false;
+    case FormKind::Contact:
+      if (r.model == FormState::Crosses)
+        return r.arm >= looseness * std::max(kCrossArmClear, r.slack) &&
+               r.otherArm >= looseness * std::max(kCrossArmClear, r.otherSlack);
+      return r.modelMeasure >= looseness * kApartClear;
+    default:
+      return false;
+  }
+}
+
+std::optional<FormFinding> JudgeRelation(const StrokeRelation& given, const Polyline& first, const Polyline& second,
+                                         double looseness) {
+  StrokeRelation relation = given;
+  if (!ClearAt(given, looseness, relation.model)) return std::nullopt;
+  relation.slack = looseness * given.slack;
   FormFinding finding;
   finding.kind = relation.kind;
   finding.strokes = {relation.first + 1, relation.second + 1};
@@ -249,7 +280,7 @@ std::optional<FormFinding> JudgeRelation(const StrokeRelation& relation, const P
   switch (relation.kind) {
     case FormKind::Length: {
       const double ratio = ExtentAlong(first, relation.direction) / std::max(ExtentAlong(second, relation.direction), 1e-9);
-      if (ratio > kLengthFlippedRatio) return std::nullopt;
+      if (ratio > std::pow(kLengthFlippedRatio, looseness)) return std::nullopt;
       finding.written = FormState::NotLonger;
       finding.writtenMeasure = ratio;
       return finding;

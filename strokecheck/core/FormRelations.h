@@ -24,7 +24,14 @@ struct StrokeRelation {
   // End: the end meets the other stroke away from that stroke's own ends
   // (not at a corner), so that going on it would cross it.
   bool acrossOther = false;
+  double otherSlack = 0;  // Contact (crossing): the second stroke's slack
+  double arm = 0, otherArm = 0;  // Contact (crossing): how far each goes on past the other
 };
+
+// Whether the relation is clear in the model for a writing of this
+// looseness (kLeastLooseness to 1: how much the writing's strokes stray
+// from the model's, against a child's usual), and the state it is clear in.
+bool ClearAt(const StrokeRelation& relation, double looseness, FormState& state);
 
 // How far a child's stroke end may stray from the model's, for a stroke
 // of this length.
@@ -49,13 +56,15 @@ std::optional<CrossingArms> CrossingArm(const Polyline& one, const Polyline& oth
 double LeastDistance(const Polyline& one, const Polyline& other);
 
 // Every relation the model's strokes (resampled, in widths of its square)
-// make clear.
+// make clear for the neatest writing (kLeastLooseness); ClearAt says which
+// are clear for a given one.
 std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& modelSamples);
 
 // The finding on one relation between the written strokes standing for its
 // two model strokes (resampled, fitted onto the model's square); nothing
-// when they stand as the model's do, or too near the margin to say.
+// when they stand as the model's do, or too near the margin to say, or the
+// relation is not clear for a writing of this looseness.
 std::optional<FormFinding> JudgeRelation(const StrokeRelation& relation, const Polyline& first,
-                                         const Polyline& second);
+                                         const Polyline& second, double looseness = 1);
 
 }  // namespace strokecheck

@@ -265,7 +265,12 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       alone[size_t(models[0])] = way.backward < way.forward ? Reversed(std::move(samples)) : std::move(samples);
       writtenFor[size_t(models[0])] = &alone[size_t(models[0])];
     }
-    check.form = JudgeForm(shapes.samples, writtenFor, form.segments);
+    std::vector<double> distances;
+    for (const WrittenStroke& verdict : check.written)
+      if (verdict.modelStrokes.size() == 1 && writtenFor[size_t(verdict.modelStrokes[0] - 1)])
+        distances.push_back(verdict.distance);
+    check.formLooseness = Looseness(distances);
+    check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
   }
   return check;
 }

@@ -76,6 +76,7 @@ struct StrokeCheck {
   // The form the strokes make together (FormCheck.h), when it was judged.
   bool formJudged = false;
   std::vector<FormFinding> form;
+  double formLooseness = 1;  // how closely it was judged (FormCheck.h's Looseness)
   // Where the writing was fitted: box pixels to widths of the model's
   // square (the model itself is divided by its box width).
   AffineMap writingToModel;

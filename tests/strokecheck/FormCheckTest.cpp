@@ -5,6 +5,7 @@
 #include "registration/core/Dictionary.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/FormCheck.h"
 #include "strokecheck/core/FormRelations.h"
 #include "strokecheck/core/KanjiSegments.h"
 #include "strokecheck/core/StrokeCheck.h"
@@ -239,4 +240,29 @@ TEST(KanjiSegments, TheRegistrationsBeforeTheDictionarys) {
   EXPECT_EQ(registered.words, QStringList{QStringLiteral("やすむ")});
   EXPECT_TRUE(SegmentsOf(*state, QStringLiteral("森")).Empty());  // registered without segments, not in the dictionary
   EXPECT_TRUE(SegmentsOf(*state, QString()).Empty());
+}
+
+TEST(FormCheck, ALooseWritingIsJudgedWithWiderMarginsThanANeatOne) {
+  struct Case {
+    const char* name;
+    std::vector<double> distances;
+    double looseness;
+  };
+  const double least = limits::kLeastLooseness;
+  const Case cases[] = {
+      {"too few strokes to tell", {0.001, 0.001}, 1.0},
+      {"neat", {0.001, 0.002, 0.001, 0.003}, least},
+      {"as children write", {0.03, 0.05, 0.04, 0.02}, 1.0},
+      {"in between", {0.0085, 0.0085, 0.0085, 0.0085}, 0.5},
+      // A stroke or two far from the model (the form that differs) leave a
+      // neat writing neat.
+      {"neat, two strokes of another form", {0.001, 0.2, 0.001, 0.001, 0.3, 0.001, 0.001, 0.001}, least},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(Looseness(c.distances), c.looseness, 1e-9);
+  }
+  // The same 士 for 土, written neatly and as loosely as children write: the
+  // neat one is judged more closely.
+  EXPECT_LT(CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {}, 1)).formLooseness, 1.0);
 }

@@ -86,7 +86,8 @@ QString Described(const QString& kanji, const QString& what, const StrokeCheck& 
 void PrintRelations(const QString& kanji, const std::vector<Polyline>& model, const Segments& segments) {
   const std::vector<Polyline> samples = Resampled(InWidthsOfItsSquare({model, kModelFileBoxWidth}));
   std::printf("%s:", kanji.toUtf8().constData());
-  for (const auto& r : ClearRelations(samples)) {
+  for (StrokeRelation r : ClearRelations(samples)) {
+    if (!ClearAt(r, 1.0, r.model)) continue;
     const char* kind = r.kind == FormKind::Length ? "length" : r.kind == FormKind::End ? "end" : "contact";
     const char* state = r.model == FormState::Longer      ? "longer"
                         : r.model == FormState::SticksOut ? "out"
@@ -115,7 +116,10 @@ void FormCases::Run(const FormKanji& k) {
   const FormOptions options{true, k.segments};
   const int m = int(k.model.size());
   const std::vector<Polyline> samples = Resampled(InWidthsOfItsSquare(model));
-  const auto relations = ClearRelations(samples);
+  // The relations clear for any writing, however loose.
+  std::vector<StrokeRelation> relations;
+  for (StrokeRelation r : ClearRelations(samples))
+    if (ClearAt(r, 1.0, r.model)) relations.push_back(r);
   const auto parts = ModelParts(samples, k.segments);
   auto check = [&](const std::vector<Polyline>& strokes, int count = -1) {
     if (count < 0) return CheckWriting(model, {strokes, k.boxWidth}, Stage::Complete, options);

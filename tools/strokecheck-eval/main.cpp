@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
-  std::vector<double> correctDistances, correctForms, correctBends;
+  std::vector<double> correctDistances, correctForms, correctBends, correctLooseness;
   const Distortion distortion;
   const double unit = 3900.0;
 
@@ -255,6 +255,15 @@ int main(int argc, char** argv) {
     {
       Random random = randomFor(1);
       const StrokeCheck check = CheckWriting(modelWriting, {written(random, model), boxWidth}, Stage::Complete, formOptions);
+      {
+        // What the form's looseness is measured by: the lower quarter of
+        // the strokes' distances.
+        std::vector<double> distances;
+        for (const auto& w : check.written)
+          if (w.modelStrokes.size() == 1) distances.push_back(w.distance);
+        std::sort(distances.begin(), distances.end());
+        if (distances.size() >= 3) correctLooseness.push_back(distances[distances.size() / 4]);
+      }
       for (const auto& w : check.written) {
         correctDistances.push_back(w.distance);
         correctForms.push_back(w.form);
@@ -452,6 +461,14 @@ int main(int argc, char** argv) {
   };
   std::printf("correct writings, each stroke's distance from its model stroke: %s (of the square)\n",
               percentiles(correctDistances).toUtf8().constData());
+  {
+    std::sort(correctLooseness.begin(), correctLooseness.end());
+    auto at = [&](double share) {
+      return correctLooseness.empty() ? 0.0 : correctLooseness[size_t(share * double(correctLooseness.size() - 1))];
+    };
+    std::printf("correct writings, the lower quarter of their strokes' distances (the form's looseness): "
+                "1 %%: %.3f, 5 %%: %.3f, median %.3f\n", at(0.01), at(0.05), at(0.5));
+  }
   std::printf("correct writings, each stroke's form from the model's: %s (of the stroke's size)\n",
               percentiles(correctForms).toUtf8().constData());
   std::printf("correct writings, each stroke's straying from its chord beyond the model's: %s (of its size)\n",
