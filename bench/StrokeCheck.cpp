@@ -3,8 +3,10 @@
 // progress judged at each of its pen-ups (/k: after k strokes), written
 // correctly so far or with its newest stroke written ahead of its turn.
 // The check runs at every pen-up, so it must finish well within a frame
-// (goal: under 2 ms).
+// (goal: under 2 ms). The form the strokes make is judged too, with the
+// kanji's parts, as the window judges it.
 #include "strokecheck/core/CheckFiles.h"
+#include "strokecheck/core/KanjiSegments.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -34,10 +36,18 @@ std::vector<Polyline> ChildWriting(std::vector<Polyline> strokes) {
   return strokes;
 }
 
+// The form judged too, with the kanji's parts from the dictionary, as the
+// window judges it.
+const FormOptions& Form() {
+  static const FormOptions form{
+      true, SegmentsFromDictionaryFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/KDic.txt"), QStringLiteral("議"))};
+  return form;
+}
+
 void Check(benchmark::State& state, const std::vector<Polyline>& written, Stage stage = Stage::Complete) {
   const Writing modelWriting{Model(), kModelFileBoxWidth};
   const Writing writing{written, 384};
-  for (auto _ : state) benchmark::DoNotOptimize(CheckWriting(modelWriting, writing, stage));
+  for (auto _ : state) benchmark::DoNotOptimize(CheckWriting(modelWriting, writing, stage, Form()));
 }
 
 void WholeWriting(benchmark::State& state) { Check(state, ChildWriting(Model())); }

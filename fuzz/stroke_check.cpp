@@ -4,9 +4,13 @@
 // it prints is one valid object.
 //
 // The input is read as bytes, not lines: a flags byte (bit 0: in progress;
-// bits 1-3: the box width, from none to the widest a widget can be), then
-// the model and then the writing, each a stroke count and per stroke a
-// point count and its points as pairs of 16-bit signed numbers.
+// bits 1-3: the box width, from none to the widest a widget can be; bit 4:
+// order only, the form not judged), then the model and then the writing,
+// each a stroke count and per stroke a point count and its points as pairs
+// of 16-bit signed numbers, and last the kanji's parts (a count and as many
+// segment ends, any bytes: falling, zero or past the last stroke too; none
+// when the input ends before). Every form finding names strokes and a part
+// that exist.
 #include "FuzzInput.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
@@ -59,8 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double boxWidth = kWidths[(flags >> 1) & 7];
   const Writing model{StrokesFrom(in), kModelFileBoxWidth};
   const Writing written{StrokesFrom(in), boxWidth};
+  FormOptions form;
+  form.judged = (flags & 16) == 0;
+  const int parts = in.Byte() % 9;
+  for (int k = 0; k < parts; ++k) {
+    form.segments.ends.push_back(in.Byte() - 8);
+    if (k % 2 == 0) form.segments.words << QStringLiteral("部分%1").arg(k);
+  }
 
-  const StrokeCheck check = CheckWriting(model, written, stage);
+  const StrokeCheck check = CheckWriting(model, written, stage, form);
   const int m = check.modelStrokeCount, n = check.writtenStrokeCount;
   FUZZ_CHECK(m <= int(model.strokes.size()) && n <= int(written.strokes.size()));
   FUZZ_CHECK(int(check.written.size()) == n);
@@ -71,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int s : check.missing) FUZZ_CHECK(s >= 1 && s <= m);
   for (int w : check.extra) FUZZ_CHECK(w >= 1 && w <= n);
   FUZZ_CHECK(!check.InProgress() || check.missing.empty());
+  FUZZ_CHECK(form.judged || (check.form.empty() && !check.formJudged));
+  for (const FormFinding& f : check.form) {
+    FUZZ_CHECK(!f.strokes.empty());
+    for (int s : f.strokes) FUZZ_CHECK(s >= 1 && s <= m);
+    FUZZ_CHECK(f.part >= 0 && f.part <= parts);
+    FUZZ_CHECK(std::isfinite(f.modelMeasure) && std::isfinite(f.writtenMeasure));
+    FUZZ_CHECK(!FormFindingInWords(f).isEmpty());
+  }
   FUZZ_CHECK(!FindingsInWords(check).isEmpty());
 
   QJsonParseError error;
@@ -78,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(error.error == QJsonParseError::NoError);
   FUZZ_CHECK(json.isObject());
   FUZZ_CHECK(json.object().value(QStringLiteral("written")).toArray().size() == n);
+  FUZZ_CHECK(json.object().value(QStringLiteral("form")).toArray().size() == qsizetype(check.form.size()));
   return 0;
 }

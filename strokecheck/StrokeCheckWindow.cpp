@@ -9,10 +9,12 @@
 #include "records/core/WritingRecord.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/KanjiSegments.h"
 #include "strokecheck/core/NumberPlaces.h"
 #include "strokecheck/core/WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +42,7 @@ const QColor kReversed(220, 0, 0);
 const QColor kExtra(160, 0, 200);
 const QColor kJoinedOrSplit(0, 90, 220);
 const QColor kShapeOff(140, 90, 40);
+const QColor kFormOff(230, 0, 140);
 
 // Where the window's place is kept: a portable program writes nothing
 // outside its home.
@@ -51,6 +54,7 @@ std::unique_ptr<QSettings> PlaceSettings() {
 }
 
 const QString kPlaceKey = QStringLiteral("StrokeCheckWindow/geometry");
+const QString kJudgesFormKey = QStringLiteral("StrokeCheckWindow/judgesForm");
 
 // Shown first when the box held no more strokes: the later ones were not
 // kept, so nothing can be said to be missing.
@@ -153,9 +157,25 @@ QString StrokeCheckView::LegendText() {
   auto swatch = [](const QColor& c, const char* text) {
     return QStringLiteral("<span style='color:%1'>■</span>%2").arg(c.name(), QString::fromUtf8(text));
   };
-  return QStringList{swatch(kGood, "よし"), swatch(kWrongOrder, "書き順"), swatch(kReversed, "向き"),
-                     swatch(kJoinedOrSplit, "つながり・分かれ"), swatch(kExtra, "余分"), swatch(kShapeOff, "形")}
+  return QStringList{swatch(kGood, "よし"),         swatch(kWrongOrder, "書き順"),
+                     swatch(kReversed, "向き"),       swatch(kJoinedOrSplit, "つながり・分かれ"),
+                     swatch(kExtra, "余分"),          swatch(kShapeOff, "形"),
+                     swatch(kFormOff, "字形")}
       .join(QStringLiteral("　"));
+}
+
+QColor StrokeCheckView::FormColour() { return kFormOff; }
+
+std::vector<int> StrokeCheckView::FormMarked(const StrokeCheck& check) {
+  std::vector<int> marked;
+  for (const FormFinding& finding : check.form)
+    for (int model : finding.strokes)
+      for (const WrittenStroke& verdict : check.written)
+        if (verdict.modelStrokes.size() == 1 && verdict.modelStrokes.front() == model &&
+            std::find(marked.begin(), marked.end(), verdict.number - 1) == marked.end())
+          marked.push_back(verdict.number - 1);
+  std::sort(marked.begin(), marked.end());
+  return marked;
 }
 
 void StrokeCheckView::paintEvent(QPaintEvent*) {
@@ -217,6 +237,11 @@ void StrokeCheckView::paintEvent(QPaintEvent*) {
   for (size_t s = 0; s < model_.size(); ++s) drawStroke(model_[s], kModelGrey, penWidth * 1.6);
   for (size_t s = 0; s < model_.size(); ++s)
     if (!model_[s].empty()) drawNumber(numbers[s], int(s) + 1, kModelNumberGrey);
+  // The strokes a form finding concerns: a wide halo under each.
+  QColor halo = kFormOff;
+  halo.setAlpha(90);
+  for (int w : FormMarked(check_))
+    if (size_t(w) < written_.size()) drawStroke(shown(w, written_[size_t(w)]), halo, penWidth * 3.2);
   for (size_t w = 0; w < written_.size() && w < check_.written.size(); ++w) {
     const Polyline part = shown(int(w), written_[w]);
     if (part.empty()) continue;
@@ -260,6 +285,10 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   legend_ = new QLabel(this);
   legend_->setTextFormat(Qt::RichText);
   legend_->setText(StrokeCheckView::LegendText());
+  judges_ = new QComboBox(this);
+  judges_->addItems({QStringLiteral("書き順と形"), QStringLiteral("書き順だけ")});
+  judges_->setAccessibleName(QStringLiteral("みるところ"));
+  judges_->setCurrentIndex(PlaceSettings()->value(kJudgesFormKey, true).toBool() ? 0 : 1);
   replayButton_ = new QPushButton(QStringLiteral("書き順の再生"), this);
   replayButton_->setAccessibleName(QStringLiteral("書き順の再生"));
 
@@ -281,6 +310,7 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   left->addLayout(pictures, 1);
   left->addWidget(legend_);
   auto* right = new QVBoxLayout;
+  right->addWidget(judges_);
   right->addWidget(subject_);
   right->addWidget(stage_);
   right->addWidget(findingsList_, 1);
@@ -290,6 +320,10 @@ StrokeCheckWindow::StrokeCheckWindow(TForm1& form)
   whole->addLayout(right, 2);
 
   connect(replayButton_, &QPushButton::clicked, this, &StrokeCheckWindow::StartReplay);
+  connect(judges_, &QComboBox::currentIndexChanged, this, [this] {
+    PlaceSettings()->setValue(kJudgesFormKey, JudgesForm());
+    if (isVisible()) Refresh(lastStage_);
+  });
   replayTimer_.setInterval(kReplayTickMs);
   connect(&replayTimer_, &QTimer::timeout, this, &StrokeCheckWindow::ReplayStep);
   if (form_.WriteBox) {
@@ -355,8 +389,13 @@ void StrokeCheckWindow::PlaceBeforeShowing() {
 
 StrokeCheckWindow::~StrokeCheckWindow() = default;
 
+bool StrokeCheckWindow::JudgesForm() const { return judges_->currentIndex() == 0; }
+
+void StrokeCheckWindow::SetJudgesForm(bool judged) { judges_->setCurrentIndex(judged ? 0 : 1); }
+
 void StrokeCheckWindow::Refresh(Stage stage) {
   replayTimer_.stop();
+  lastStage_ = stage;
   const std::optional<LoadedRecord> record = form_.WriteBox ? LoadedRecordOf(*form_.WriteBox) : std::nullopt;
   subject_->setVisible(record.has_value());
   subject_->setText(record ? LoadedRecordText(*record) : QString());
@@ -391,7 +430,16 @@ void StrokeCheckWindow::Refresh(Stage stage) {
     written.boxWidth = record ? 0 : box.PaintBox->width();
     boxFull = box.StrokeCount >= kMaxStrokes && written.strokes.size() < model.strokes.size();
   }
-  check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage);
+  FormOptions form;
+  form.judged = JudgesForm();
+  // The parts of the kanji of the question on show (the registration's,
+  // else the dictionary's), when they are parts of this model.
+  // A loaded handwriting record is judged with the parts of its own kanji.
+  if (form.judged && (record || (form_.QuestionIndex >= 0 && form_.QuestionIndex < kMaxQuestions))) {
+    form.segments = SegmentsOf(form_, record ? record->kanji : FromAnsi(form_.QuestionAid[form_.QuestionIndex]));
+    if (!form.segments.Empty() && form.segments.ends.back() != int(model.strokes.size())) form.segments = {};
+  }
+  check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage, form);
   const std::vector<Polyline> unitModel = InWidthsOfItsSquare(model);
   modelView_->Display(unitModel, {}, check_);
   writingView_->Display(unitModel, written.strokes, check_);

@@ -13,6 +13,8 @@
 //                    many strokes as the model) or the finished writing
 //                    (then, and at はじめ！, 書字記録 and 反応読込)
 //   findings list    the most important first
+//   書き順だけ／書き順と形  whether the form the strokes make is judged too
+//                    (the default), remembered like the window's place
 //   書き順の再生     plays the child's strokes beside the model's, stroke
 //                    for stroke, so the order can be watched again
 #include "strokecheck/core/StrokeCheck.h"
@@ -21,6 +23,7 @@
 #include <QWidget>
 
 class TForm1;
+class QComboBox;
 class QListWidget;
 class QPushButton;
 class QLabel;
@@ -45,6 +48,11 @@ class StrokeCheckView : public QWidget {
   static QColor VerdictColour(const WrittenStroke& verdict, const StrokeCheck& check);
   // The colours' meanings, as rich text for a label under the drawing.
   static QString LegendText();
+  // The colour of the marks on the strokes a form finding concerns.
+  static QColor FormColour();
+  // The written strokes (0-based) standing for model strokes a form
+  // finding concerns: the ones marked.
+  static std::vector<int> FormMarked(const StrokeCheck& check);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -81,6 +89,11 @@ class StrokeCheckWindow : public QWidget {
   void PlaceBeforeShowing();
   static constexpr QSize kWantedSize{900, 420};
 
+  // Whether the form the strokes make is judged (書き順と形), or order,
+  // direction and count only (書き順だけ). Remembered.
+  bool JudgesForm() const;
+  void SetJudgesForm(bool judged);
+
   // The replay: one step per timer tick; tests step it themselves.
   void StartReplay();
   bool Replaying() const { return replayTimer_.isActive(); }
@@ -102,6 +115,8 @@ class StrokeCheckWindow : public QWidget {
   // first stroke of the next one.
   bool holdFinished_ = false;
   StrokeCheck check_;
+  Stage lastStage_ = Stage::InProgress;  // of the last refresh, for a change of what is judged
+  QComboBox* judges_;
   QLabel* stage_;
   QLabel* subject_;  // which kanji a loaded handwriting record is checked against
   StrokeCheckView* modelView_;

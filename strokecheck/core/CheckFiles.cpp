@@ -34,6 +34,51 @@ QByteArray NumberList(const std::vector<int>& numbers) {
   return out + "]";
 }
 
+const char* KindName(FormKind kind) {
+  switch (kind) {
+    case FormKind::Length: return "length";
+    case FormKind::End: return "end";
+    case FormKind::Contact: return "contact";
+    case FormKind::StrokePlace: return "stroke_place";
+    case FormKind::PartPlace: return "part_place";
+    case FormKind::PartSize: return "part_size";
+    case FormKind::PartMirrored: return "part_mirrored";
+  }
+  return "";
+}
+
+const char* StateName(FormState state) {
+  switch (state) {
+    case FormState::Longer: return "longer";
+    case FormState::NotLonger: return "not_longer";
+    case FormState::SticksOut: return "sticks_out";
+    case FormState::StopsAt: return "stops";
+    case FormState::Crosses: return "crosses";
+    case FormState::Touches: return "touches";
+    case FormState::Apart: return "apart";
+    case FormState::Placed: return "placed";
+    case FormState::Moved: return "moved";
+    case FormState::Sized: return "sized";
+    case FormState::Larger: return "larger";
+    case FormState::Smaller: return "smaller";
+    case FormState::AsModel: return "as_model";
+    case FormState::Mirrored: return "mirrored";
+  }
+  return "";
+}
+
+QByteArray Quoted(const QString& text);
+
+QByteArray FormFindingJson(const FormFinding& f) {
+  QByteArray out = "{\"kind\": \"" + QByteArray(KindName(f.kind)) + "\", \"strokes\": " + NumberList(f.strokes);
+  if (f.kind == FormKind::End) out += QByteArray(", \"end\": \"") + (f.atStart ? "start" : "end") + "\"";
+  if (f.part > 0) out += ", \"part\": " + QByteArray::number(f.part) + ", \"word\": " + Quoted(f.partWord);
+  out += QByteArray(", \"model\": \"") + StateName(f.model) + "\", \"written\": \"" + StateName(f.written) +
+         "\", \"model_measure\": " + QByteArray::number(f.modelMeasure, 'f', 2) +
+         ", \"written_measure\": " + QByteArray::number(f.writtenMeasure, 'f', 2) + "}";
+  return out;
+}
+
 QByteArray Quoted(const QString& text) {
   // A one-element array gives the string in JSON's quoting; the brackets
   // are cut off again.
@@ -63,6 +108,12 @@ QByteArray ToJson(const StrokeCheck& check) {
     if (i) out += ", ";
     out += "[" + QByteArray::number(check.split[i].modelStroke) + ", " +
            NumberList(check.split[i].writtenStrokes) + "]";
+  }
+  out += "],\n";
+  out += QByteArray(" \"form_judged\": ") + (check.formJudged ? "true" : "false") + ", \"form\": [";
+  for (size_t i = 0; i < check.form.size(); ++i) {
+    if (i) out += ", ";
+    out += FormFindingJson(check.form[i]);
   }
   out += "],\n";
   out += " \"messages\": [";

@@ -8,7 +8,41 @@ QString Numbered(int number) { return QStringLiteral("%1画目").arg(number); }
 
 }  // namespace
 
-QString AllGoodMessage() { return QStringLiteral("書き順・向き・画数：よし"); }
+QString AllGoodMessage(bool formJudged) {
+  return formJudged ? QStringLiteral("書き順・向き・画数・字形：よし") : QStringLiteral("書き順・向き・画数：よし");
+}
+
+QString FormFindingInWords(const FormFinding& finding) {
+  const QString first = finding.strokes.empty() ? QString() : Numbered(finding.strokes[0]);
+  const QString second = finding.strokes.size() < 2 ? QString() : Numbered(finding.strokes[1]);
+  // A part is named by its word, or by its place when it has none.
+  const QString part = finding.partWord.isEmpty() ? QStringLiteral("%1つ目の部分").arg(finding.part)
+                                                  : QStringLiteral("「%1」").arg(finding.partWord);
+  switch (finding.kind) {
+    case FormKind::Length:
+      return QStringLiteral("%1が%2より長くなっています").arg(second, first);
+    case FormKind::End: {
+      const QString end = finding.atStart ? QStringLiteral("始め") : QStringLiteral("終わり");
+      return finding.written == FormState::SticksOut
+                 ? QStringLiteral("%1の%2が%3からつき出ています").arg(first, end, second)
+                 : QStringLiteral("%1の%2が%3からつき出ていません").arg(first, end, second);
+    }
+    case FormKind::Contact:
+      if (finding.model == FormState::Crosses) return QStringLiteral("%1と%2が交わっていません").arg(first, second);
+      if (finding.model == FormState::Touches) return QStringLiteral("%1が%2についていません").arg(first, second);
+      return QStringLiteral("%1が%2についています").arg(first, second);
+    case FormKind::StrokePlace:
+      return QStringLiteral("%1の位置がちがいます").arg(first);
+    case FormKind::PartPlace:
+      return QStringLiteral("%1の位置がちがいます").arg(part);
+    case FormKind::PartSize:
+      return finding.written == FormState::Larger ? QStringLiteral("%1が大きすぎます").arg(part)
+                                                  : QStringLiteral("%1が小さすぎます").arg(part);
+    case FormKind::PartMirrored:
+      return QStringLiteral("%1の左右が逆です").arg(part);
+  }
+  return {};
+}
 
 QString StageInWords(const StrokeCheck& check) {
   if (check.InProgress()) return QStringLiteral("書いているところ：%1画目まで").arg(check.writtenStrokeCount);
@@ -41,8 +75,11 @@ QStringList FindingsInWords(const StrokeCheck& check) {
     lines << (check.writtenStrokeCount < check.modelStrokeCount
                   ? QStringLiteral("画数：%1画のうち%2画").arg(check.modelStrokeCount).arg(check.writtenStrokeCount)
                   : QStringLiteral("画数：%1画のところ%2画").arg(check.modelStrokeCount).arg(check.writtenStrokeCount));
+  for (const auto& finding : check.form) lines << FormFindingInWords(finding);
   if (lines.isEmpty())
-    lines << (check.InProgress() ? QStringLiteral("書き順・向き：ここまでよし") : AllGoodMessage());
+    lines << (check.InProgress() ? (check.formJudged ? QStringLiteral("書き順・向き・字形：ここまでよし")
+                                                     : QStringLiteral("書き順・向き：ここまでよし"))
+                                 : AllGoodMessage(check.formJudged));
   for (const auto& verdict : check.written)
     if (verdict.shapeOff) lines << QStringLiteral("%1：形がちがいます").arg(Numbered(verdict.number));
   return lines;

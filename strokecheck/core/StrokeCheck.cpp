@@ -1,5 +1,6 @@
 #include "strokecheck/core/StrokeCheck.h"
 
+#include "strokecheck/core/ByNumberFit.h"
 #include "strokecheck/core/FitRounds.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/WritingFit.h"
@@ -25,7 +26,7 @@ std::vector<Polyline> WithoutEmptyStrokes(std::vector<Polyline> strokes) {
 // the cheaper assignment wins. When the first already pairs every stroke
 // one to one, or its refined fit puts the writing where the second would
 // start anyway, there is nothing for the second to mend.
-Fitted FitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
+Fitted FitNearest(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   const int m = int(shapes.strokes.size());
   Fitted byInk = FitAndAssign(shapes, written, InkSpreadFit(shapes.strokes, written, boxWidth));
   if (Departures(byInk.units, m) == 0) return byInk;
@@ -34,6 +35,16 @@ Fitted FitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written,
   if (LargestShift(byInk.fit, boxFit, writingBox) < kSameFitDistance) return byInk;
   Fitted byBox = FitAndAssign(shapes, written, boxFit);
   return byBox.price < byInk.price ? byBox : byInk;
+}
+
+// The nearest strokes, unless they make a tangle of a writing whose
+// strokes, taken in their order, are each of the model stroke's kind
+// (ByNumberFit.h).
+Fitted FitWhole(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
+  Fitted nearest = FitNearest(shapes, written, boxWidth);
+  if (!Tangled(nearest, int(shapes.strokes.size()))) return nearest;
+  Fitted byNumber = FitByNumber(shapes, written, boxWidth);
+  return KindsByNumber(shapes, byNumber) ? byNumber : nearest;
 }
 
 // The fit and assignment of a writing in progress. What is known: the
@@ -145,7 +156,7 @@ bool StrokeCheck::CountDiffers() const { return !InProgress() && writtenStrokeCo
 
 bool StrokeCheck::AllGood() const {
   if (writtenStrokeCount == 0 || modelStrokeCount == 0) return false;
-  if (CountDiffers() || !missing.empty() || !extra.empty() || !split.empty()) return false;
+  if (CountDiffers() || !missing.empty() || !extra.empty() || !split.empty() || !form.empty()) return false;
   return std::none_of(written.begin(), written.end(), [](const WrittenStroke& w) {
     return w.wrongOrder || w.reversed || w.shapeOff || w.modelStrokes.size() != 1;
   });
@@ -171,7 +182,7 @@ std::vector<Polyline> InWidthsOfItsSquare(const Writing& model) {
   return strokes;
 }
 
-StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage stage) {
+StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage stage, const FormOptions& form) {
   const std::vector<Polyline> modelStrokes = WithoutEmptyStrokes(InWidthsOfItsSquare(model));
   const std::vector<Polyline> written = WithoutEmptyStrokes(writing.strokes);
   // A box narrower than a pixel (or no number at all) is no known box.
@@ -237,6 +248,30 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
     }
   }
   JudgeOrder(check);
+
+  // The form the strokes make: each model stroke written once, by a
+  // stroke standing for it alone. Not when strokes are missing: the fit
+  // of what is there is less sure, and the missing strokes are the finding.
+  if (form.judged && n > 0 && m > 0 && check.missing.empty()) {
+    check.formJudged = true;
+    std::vector<Polyline> alone(static_cast<size_t>(m));
+    std::vector<const Polyline*> writtenFor(static_cast<size_t>(m), nullptr);
+    for (int w = 0; w < n; ++w) {
+      const auto& models = units[size_t(w)].models;
+      if (models.size() != 1 || writers[size_t(models[0])].size() != 1) continue;
+      // Run the model's way, so that its start is the model stroke's.
+      Polyline samples = Resample(fitted[size_t(w)], kSamplesPerStroke);
+      const CurveFit way = CompareCurves(samples, shapes.samples[size_t(models[0])]);
+      alone[size_t(models[0])] = way.backward < way.forward ? Reversed(std::move(samples)) : std::move(samples);
+      writtenFor[size_t(models[0])] = &alone[size_t(models[0])];
+    }
+    std::vector<double> distances;
+    for (const WrittenStroke& verdict : check.written)
+      if (verdict.modelStrokes.size() == 1 && writtenFor[size_t(verdict.modelStrokes[0] - 1)])
+        distances.push_back(verdict.distance);
+    check.formLooseness = Looseness(distances);
+    check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
+  }
   return check;
 }
 

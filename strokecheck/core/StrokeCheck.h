@@ -18,8 +18,14 @@
 //    there); nothing is missing yet, and the fit starts from the square the
 //    child writes in and the extent of the model strokes written so far,
 //    never stretching a half-written kanji over the whole square.
+// 4. The form the strokes make together (FormCheck.h): lengths, ends that
+//    pass another stroke or stop at it, strokes crossing, touching or apart,
+//    where a stroke and each part of the kanji stand; unless only the order
+//    is judged.
 // The verdict holds no words: Findings.h says it for the teacher. Every
 // threshold is in Thresholds.h.
+#include "strokecheck/core/FormCheck.h"
+#include "strokecheck/core/FormFinding.h"
 #include "strokecheck/core/StrokeGeometry.h"
 #include "strokecheck/core/Thresholds.h"
 
@@ -67,6 +73,10 @@ struct StrokeCheck {
   std::vector<int> missing;  // model numbers; empty while in progress
   std::vector<int> extra;    // written numbers
   std::vector<SplitStroke> split;
+  // The form the strokes make together (FormCheck.h), when it was judged.
+  bool formJudged = false;
+  std::vector<FormFinding> form;
+  double formLooseness = 1;  // how closely it was judged (FormCheck.h's Looseness)
   // Where the writing was fitted: box pixels to widths of the model's
   // square (the model itself is divided by its box width).
   AffineMap writingToModel;
@@ -74,7 +84,8 @@ struct StrokeCheck {
   bool InProgress() const { return stage == Stage::InProgress; }
   // Whether the stroke count differs from the model's (never in progress).
   bool CountDiffers() const;
-  // No finding at all: order, direction, count and form as the model's.
+  // No finding at all: order, direction, count, each stroke's form and
+  // (when judged) the form the strokes make as the model's.
   bool AllGood() const;
   // The model numbers of each joined run, in order.
   std::vector<std::vector<int>> JoinedRuns() const;
@@ -88,6 +99,8 @@ std::vector<Polyline> InWidthsOfItsSquare(const Writing& model);
 // The check of `written` against `model`. Either may be empty; strokes
 // without a point are no strokes. A writing in progress with as many
 // strokes as the model (or more) is judged complete.
-StrokeCheck CheckWriting(const Writing& model, const Writing& written, Stage stage = Stage::Complete);
+// `form` says whether the form the strokes make is judged, and the parts.
+StrokeCheck CheckWriting(const Writing& model, const Writing& written, Stage stage = Stage::Complete,
+                         const FormOptions& form = {});
 
 }  // namespace strokecheck

@@ -318,4 +318,127 @@ inline constexpr double kDotSlantFreeShareSoFar = 0.5;
 // Lenient: higher: fewer dot-for-line findings.
 inline constexpr double kShapeSizeFactor = 2.5;
 
+// --- The form the strokes make (FormCheck.h) ---------------------------------
+// How far a child's stroke end strays from the model's, for a stroke of
+// length L: kEndSlack + kEndSlackShare * L (each stroke moved by up to 6 %
+// of the box, so two strokes up to 12 % apart; scaled by up to a fifth
+// about its middle and each end cut short or overshot by up to 15 % of L,
+// together up to a quarter of L; a little more for the warp and the fit).
+// Every end, crossing arm and gap below is judged beyond it.
+// Lenient: higher: fewer relations judged, fewer findings.
+inline constexpr double kEndSlack = 0.12;
+inline constexpr double kEndSlackShare = 0.3;
+// How loose a writing is: the lower quarter of its strokes' distances
+// from their model strokes after the fit, over this (a child's writing at
+// its neatest: about the 2nd percentile of the evaluator's child-like
+// writings, whose median is 0.028; writings distorted only as a whole have
+// 0.012), at most 1. Every margin of the form check is that share of
+// its value (the ratios that power of theirs), never less than
+// kLeastLooseness of it: a neat writing whose strokes all stand as the
+// model's is judged more closely than one whose strokes all stray.
+// Lenient: lower distance, higher least looseness: wider margins.
+inline constexpr double kChildDistance = 0.017;
+inline constexpr double kLeastLooseness = 0.35;
+// The looseness is measured on at least this many strokes (else 1).
+inline constexpr int kLoosenessLeastStrokes = 3;
+// Lengths: only strokes this long are compared...
+// Lenient: higher: fewer pairs compared.
+inline constexpr double kLengthLeast = 0.15;
+// ...both nearly straight, whose chords lie within this angle's cosine of
+// each other (about 15°)...
+// Lenient: higher: fewer pairs compared.
+inline constexpr double kLengthParallelCosine = 0.966;
+// ...that overlap along that direction by this share of the shorter one
+// (bars stacked one over the other, not side by side)...
+// Lenient: higher: fewer pairs compared.
+inline constexpr double kLengthOverlapShare = 0.7;
+// ...and lie this close to each other across it (bars of one part, not of
+// two parts far apart).
+// Lenient: lower: fewer pairs compared.
+inline constexpr double kLengthNearDistance = 0.45;
+// The model makes it clear which is longer when one is this many times the
+// other: a child's two strokes may differ in length by a factor of about
+// 1.5 either way (each scaled 0.8-1.2, each end changed by up to 15 %).
+// Lenient: higher: fewer pairs judged.
+inline constexpr double kLengthClearRatio = 1.8;
+// A written pair is the other way round when the model's longer stroke is
+// at most this share of the other.
+// Lenient: lower: fewer length findings.
+inline constexpr double kLengthFlippedRatio = 0.8;
+// An end is judged against another stroke that the stroke crosses within
+// this share of its length from the end...
+// Lenient: lower: fewer ends judged.
+inline constexpr double kEndNearShare = 0.5;
+// ...(a written end that passes it in the model: this share more, as it
+// may pass it further along)...
+// Lenient: higher: fewer "does not stick out" findings.
+inline constexpr double kEndNearMargin = 0.25;
+// ...or that lies on the line the end points along within this distance.
+// Lenient: lower: fewer ends judged.
+inline constexpr double kEndRayReach = 0.25;
+// The direction an end points along: from this share of the stroke back.
+inline constexpr double kEndDirectionShare = 0.15;
+// An end meets another stroke at a corner when it lies this close to one
+// of that stroke's ends: going on past a corner crosses nothing (used by
+// the evaluator to choose ends that can be made to stick out).
+inline constexpr double kEndCornerDistance = 0.05;
+// In the model an end meets the other stroke within this; one that passes
+// it, or stops short of it, by more than the slack and this is clear too.
+// Between the two it is not judged.
+// Lenient: lower: fewer ends judged as meeting.
+inline constexpr double kEndMeetClear = 0.025;
+// A written end that passes the other stroke in the model does not when it
+// goes on no further than this beyond it.
+// Lenient: lower: fewer "does not stick out" findings.
+inline constexpr double kEndWrittenOut = 0.0;
+// Two model strokes cross clearly when each goes on past the other, on
+// both sides, by more than its ends stray and at least this.
+// Lenient: higher: fewer crossings judged.
+inline constexpr double kCrossArmClear = 0.06;
+// Two model strokes without an end at the other stay clearly apart when
+// this far from each other; written, they touch only when they cross.
+// Lenient: higher: fewer pairs judged.
+inline constexpr double kApartClear = 0.2;
+// Written strokes this close are said to touch rather than stay apart.
+inline constexpr double kWrittenTouchDistance = 0.01;
+// A stroke stands elsewhere when its middle lies this far from the model's,
+// plus this share of its length (its ends changed move its middle).
+// Lenient: higher: fewer stroke-place findings.
+inline constexpr double kStrokeShift = 0.22;
+inline constexpr double kStrokeShiftShare = 0.15;
+// A stroke's or a part's place (and a part's size) is judged only beside at
+// least this many other written strokes: written alone, it stands where the
+// fit puts it.
+// Lenient: higher: places judged later in the writing.
+inline constexpr int kPlaceLeastOthers = 2;
+// A part stands elsewhere when its middle lies this far from the model's
+// (its strokes each moved by up to 6 % of the box move it far less).
+// Lenient: higher: fewer part-place findings.
+inline constexpr double kPartShift = 0.18;
+// A part of two strokes or more is larger or smaller when its width or
+// height is this many times the model's...
+// Lenient: higher: fewer part-size findings.
+inline constexpr double kPartSizeFactor = 1.8;
+// ...that extent being at least this in the model.
+// Lenient: higher: fewer parts judged.
+inline constexpr double kPartSizeLeast = 0.25;
+// A part of at least two strokes is mirrored when its strokes lie nearer
+// the model's turned left for right than the model's by this much...
+// Lenient: higher: fewer mirror findings.
+inline constexpr double kMirrorMargin = 0.04;
+// ...the model's part lying this far from its own mirror image (a part the
+// same both ways round is not judged).
+// Lenient: higher: fewer parts judged.
+inline constexpr double kMirrorClear = 0.06;
+// A finished writing is taken stroke by stroke in its order (ByNumberFit.h)
+// when each stroke's form lies within this share of its model stroke's
+// (looser than for a stroke on its own: the part it belongs to may be
+// narrower or wider in the kanji written, which stretches its strokes)...
+// Lenient: lower: fewer writings taken by number.
+inline constexpr double kByNumberFormShare = 0.22;
+// ...and the nearest strokes put this many elsewhere than their numbers
+// (a swap puts two).
+// Lenient: higher: fewer writings taken by number.
+inline constexpr int kByNumberLeastMoved = 3;
+
 }  // namespace strokecheck::limits

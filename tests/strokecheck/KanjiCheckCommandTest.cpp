@@ -63,6 +63,7 @@ TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
             "\"shape\": \"ok\", \"distance\": 0.00}, {\"number\": 2, \"model\": [1], \"order\": \"wrong\", "
             "\"direction\": \"ok\", \"shape\": \"ok\", \"distance\": 0.00}],\n"
             " \"missing\": [], \"extra\": [], \"split\": [],\n"
+            " \"form_judged\": true, \"form\": [],\n"
             " \"messages\": [\"1画目：書き順がちがいます（2画目に書く線です）\", "
             "\"2画目：書き順がちがいます（1画目に書く線です）\"]}\n");
   EXPECT_TRUE(run.err.isEmpty());

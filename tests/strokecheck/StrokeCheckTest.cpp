@@ -5,20 +5,16 @@
 #include "strokecheck/core/Matcher.h"
 #include "strokecheck/core/StrokeCheck.h"
 
+#include "HandMadeStrokes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace strokecheck;
+using strokecheck::test::Line;
 
 namespace {
-
-// A straight line from a to b in `points` points.
-Polyline Line(Point a, Point b, int points = 10) {
-  Polyline out;
-  for (int i = 0; i < points; ++i) out.push_back(a + (double(i) / (points - 1)) * (b - a));
-  return out;
-}
 
 Polyline Then(Polyline first, const Polyline& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -65,8 +61,8 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
   const Polyline postTop = Line({50, 15}, {50, 50});
   const Polyline postBottom = Line({50, 50}, {50, 85});
   const std::vector<Case> cases = {
-      {"correct", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")}, {{1}, {2}, {3}, {4}}, {}, {}, {}, {}},
-      {"shaky", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")}, {{1}, {2}, {3}, {4}}, {}, {}, {}, {}, 4},
+      {"correct", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数・字形：よし")}, {{1}, {2}, {3}, {4}}, {}, {}, {}, {}},
+      {"shaky", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数・字形：よし")}, {{1}, {2}, {3}, {4}}, {}, {}, {}, {}, 4},
       {"swapped", {kTop, kBottom, kPost, kDot},
        {QStringLiteral("2画目：書き順がちがいます（3画目に書く線です）"), QStringLiteral("3画目：書き順がちがいます（2画目に書く線です）")},
        {{1}, {3}, {2}, {4}}, {2, 3}, {}, {}, {}},
@@ -74,7 +70,7 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
        {QStringLiteral("1画目：書き順がちがいます（4画目に書く線です）")}, {{4}, {1}, {2}, {3}}, {1}, {}, {}, {}},
       {"reversed", {kTop, Reversed(kPost), kBottom, kDot}, {QStringLiteral("2画目：向きが逆です")},
        {{1}, {2}, {3}, {4}}, {}, {2}, {}, {}},
-      {"dot reversed", {kTop, kPost, kBottom, Reversed(kDot)}, {QStringLiteral("書き順・向き・画数：よし")},
+      {"dot reversed", {kTop, kPost, kBottom, Reversed(kDot)}, {QStringLiteral("書き順・向き・画数・字形：よし")},
        {{1}, {2}, {3}, {4}}, {}, {}, {}, {}},
       {"missing", {kTop, kPost, kDot}, {QStringLiteral("3画目がありません"), QStringLiteral("画数：4画のうち3画")},
        {{1}, {2}, {4}}, {}, {}, {3}, {}},
@@ -112,7 +108,7 @@ TEST(StrokeCheck, RulesOnHandMadeWritings) {
         QStringLiteral("3画目：書き順がちがいます（1画目に書く線です）")},
        {{3}, {2}, {1}, {4}}, {1, 3}, {}, {}, {}},
       // A record with a stroke of no points: it is no stroke, not a perfect one.
-      {"stroke of no points", {kTop, {}, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")},
+      {"stroke of no points", {kTop, {}, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数・字形：よし")},
        {{1}, {2}, {3}, {4}}, {}, {}, {}, {}},
       {"only a stroke of no points", {kTop, kPost, {}}, {QStringLiteral("3画目がありません"), QStringLiteral("4画目がありません"),
         QStringLiteral("画数：4画のうち2画")}, {{1}, {2}}, {}, {}, {3, 4}, {}},
@@ -183,7 +179,7 @@ TEST(StrokeCheck, ShapeFarFromTheModelIsOffButOrderStillGood) {
   EXPECT_TRUE(check.written[1].shapeOff);
   EXPECT_GT(check.written[1].bend, limits::kShapeBendShare);
   EXPECT_FALSE(check.written[0].shapeOff);
-  EXPECT_EQ(FindingsInWords(check), (QStringList{QStringLiteral("書き順・向き・画数：よし"), QStringLiteral("2画目：形がちがいます")}));
+  EXPECT_EQ(FindingsInWords(check), (QStringList{QStringLiteral("書き順・向き・画数・字形：よし"), QStringLiteral("2画目：形がちがいます")}));
   EXPECT_FALSE(check.AllGood());
 }
 
@@ -320,8 +316,8 @@ TEST(StrokeCheck, WritingInProgress) {
     bool inProgress;
   };
   const std::vector<ProgressCase> cases = {
-      {"first stroke", {kTop}, {QStringLiteral("書き順・向き：ここまでよし")}, true},
-      {"two strokes", {kTop, kPost}, {QStringLiteral("書き順・向き：ここまでよし")}, true},
+      {"first stroke", {kTop}, {QStringLiteral("書き順・向き・字形：ここまでよし")}, true},
+      {"two strokes", {kTop, kPost}, {QStringLiteral("書き順・向き・字形：ここまでよし")}, true},
       {"a stroke written ahead of its turn", {kTop, kBottom},
        {QStringLiteral("2画目：書き順がちがいます（3画目に書く線です）")}, true},
       {"then the one skipped", {kTop, kBottom, kPost},
@@ -331,7 +327,7 @@ TEST(StrokeCheck, WritingInProgress) {
       {"split so far", {kTop, Line({50, 15}, {50, 50}), Line({50, 50}, {50, 85})},
        {QStringLiteral("2画目が2本に分かれています")}, true},
       {"joined so far", {kTop, Then(kPost, kBottom)}, {QStringLiteral("2画目と3画目がつながっています")}, true},
-      {"as many strokes as the model: complete", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数：よし")},
+      {"as many strokes as the model: complete", {kTop, kPost, kBottom, kDot}, {QStringLiteral("書き順・向き・画数・字形：よし")},
        false},
   };
   for (const ProgressCase& c : cases) {

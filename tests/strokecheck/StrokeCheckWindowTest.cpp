@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -165,12 +166,12 @@ TEST_F(StrokeCheckWindowTest, RewriteNewQuestionAndLoadedResponseStartAgain) {
   Drag({35, 125}, {225, 125});
   Drag({130, 30}, {130, 230});
   EXPECT_EQ(form.WriteBox->StrokeCount, 4);
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数・字形：よし"}));
 
   form.ShowModel(0);  // a new question
   EXPECT_EQ(Window()->Findings(), Lines({"まだ書いていません"}));
   Drag({35, 125}, {225, 125});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
 
   // 反応読込: a recorded response with the post written upwards.
   home.WriteLines(QStringLiteral("結果/response.txt"),
@@ -285,7 +286,7 @@ TEST_F(StrokeCheckWindowTest, LongFindingsWrap) {
 TEST_F(StrokeCheckWindowTest, RecordingTheWritingJudgesItFinished) {
   Tick();
   Drag({35, 125}, {225, 125});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
   QTest::mouseClick(form.Button9, Qt::LeftButton);  // 書字記録
   EXPECT_EQ(Window()->StageText(), QStringLiteral("書き終わった字：1画"));
   EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
@@ -299,7 +300,7 @@ TEST_F(StrokeCheckWindowTest, StartingTheNextQuestionJudgesTheWritingFinished) {
   QTest::mouseClick(form.BitBtn10, Qt::LeftButton);  // はじめ！
   EXPECT_EQ(Window()->Findings(), Lines({"2画目がありません", "画数：2画のうち1画"}));
   Drag({130, 30}, {130, 230});
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数・字形：よし"}));
 }
 
 // Every way a stroke arrives in the box: the window follows each pen-up.
@@ -310,7 +311,7 @@ TEST_F(StrokeCheckWindowTest, StrokesByFingerAndTabletPen) {
   Window()->move(form.geometry().right() + 50, 0);
   FingerStroke({35, 125}, {225, 125});
   EXPECT_EQ(Window()->Check().writtenStrokeCount, 1);
-  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き：ここまでよし"}));
+  EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・字形：ここまでよし"}));
   PenStroke({130, 230}, {130, 30});
   EXPECT_EQ(Window()->Check().writtenStrokeCount, 2);
   EXPECT_EQ(Window()->Findings(), Lines({"2画目：向きが逆です"}));
@@ -402,7 +403,7 @@ TEST_F(LoadedRecordCheck, IsJudgedAgainstTheKanjiOfItsName) {
                            "_書字_右_26-1215-0900.txt", "さくら_書字_右_26-1215-0900.TXT"}) {
     load(QString::fromUtf8(name));
     EXPECT_EQ(Window()->Check().modelStrokeCount, 5) << name;
-    EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数：よし"})) << name;
+    EXPECT_EQ(Window()->Findings(), Lines({"書き順・向き・画数・字形：よし"})) << name;
     EXPECT_EQ(Window()->SubjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています")) << name;
   }
   // The next question: its own model again.
@@ -437,4 +438,71 @@ TEST_F(LoadedRecordCheck, AKanjiWithoutAModelIsSaidSo) {
   home.Write(QStringLiteral("traces/森.txt"), "not a trace\r\n");
   load(QStringLiteral("さくら_書字_森_26-1215-0901.txt"));
   EXPECT_EQ(Window()->Findings(), Lines({"「森」のお手本がないので、チェックできません"}));
+}
+
+// 休 with き written on the left: its parts (from the dictionary) stand
+// elsewhere; the form findings have their colour and a mark on the strokes
+// concerned; 書き順だけ leaves them out, and the choice is kept like the
+// window's place.
+TEST_F(StrokeCheckWindowTest, TheFormIsJudgedUnlessOnlyTheOrderIsChosen) {
+  QFile model(SourcePath(QStringLiteral("traces/休.txt")));
+  ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+  home.Write(QStringLiteral("traces/休.txt"), model.readAll());
+  form.QuestionAid[0] = Ansi("休");
+  form.DictKanji[0] = Ansi("休");
+  form.DictSegCount[0] = 2;
+  form.DictSegEnd[0][0] = 2;
+  form.DictSegEnd[0][1] = 6;
+  form.DictSegWord[0][0] = Ansi("にんべん");
+  form.DictSegWord[0][1] = Ansi("き");
+  form.DictCount = 1;
+  form.ShowModel(0);
+  ASSERT_EQ(form.ModelStrokeCount, 6);
+  Tick();
+  EXPECT_TRUE(Window()->JudgesForm());  // the default: 書き順と形
+  auto writeSwapped = [&] {
+    Drag({225, 40}, {185, 115});   // にんべん on the right
+    Drag({205, 90}, {205, 240});
+    Drag({20, 95}, {150, 95});     // き on the left
+    Drag({85, 30}, {85, 240});
+    Drag({85, 105}, {25, 200});
+    Drag({90, 105}, {150, 200});
+  };
+  writeSwapped();
+  const QStringList findings = Window()->Findings();
+  EXPECT_TRUE(findings.contains(QStringLiteral("「き」の位置がちがいます")) ||
+              findings.contains(QStringLiteral("「にんべん」の位置がちがいます")))
+      << findings.join(' ').toStdString();
+  EXPECT_FALSE(Window()->Check().form.empty());
+  EXPECT_FALSE(StrokeCheckView::FormMarked(Window()->Check()).empty());
+  EXPECT_TRUE(StrokeCheckView::LegendText().contains(StrokeCheckView::FormColour().name()));
+  // The marks are drawn in the form findings' colour.
+  const QImage picture = WritingView()->grab().toImage();
+  bool marked = false;
+  const QColor mark = StrokeCheckView::FormColour();
+  for (int y = 0; y < picture.height() && !marked; ++y)
+    for (int x = 0; x < picture.width() && !marked; ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      marked = c.red() > 200 && c.green() < 120 && c.blue() > 120 && c != mark.lighter();
+    }
+  EXPECT_TRUE(marked);
+
+  // 書き順だけ, chosen with the keyboard: the same writing, no form finding.
+  auto* choice = Window()->findChild<QComboBox*>();
+  ASSERT_NE(choice, nullptr);
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Down);
+  EXPECT_FALSE(Window()->JudgesForm());
+  EXPECT_TRUE(Window()->Check().form.empty());
+  EXPECT_FALSE(Window()->Check().formJudged);
+  for (const QString& line : Window()->Findings()) EXPECT_FALSE(line.contains(QStringLiteral("位置がちがいます")));
+
+  // Kept, like the window's place, for the next time it is made.
+  Window()->close();
+  delete Window();
+  Tick();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_FALSE(Window()->JudgesForm());
+  Window()->SetJudgesForm(true);
+  EXPECT_FALSE(Window()->Check().form.empty());
 }

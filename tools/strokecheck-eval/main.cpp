@@ -1,6 +1,11 @@
 // strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
-//                  [--case NAME[,NAME...]] [--show-failures]
+//                  [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form]
+//                  [--relations]
 //
+// The form cases (FormCases.h) come after the others: --pair-samples N
+// writings of each real pair per way and kind (10), --no-form leaves them
+// out, --relations prints the relations each model makes clear. The parts
+// are those of the segment dictionary KDic.txt in the folder.
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
 // reports what was done to them, and nothing else:
@@ -31,9 +36,13 @@
 // closer look with --show-failures).
 #include "ChildWriting.h"
 #include "Dots.h"
+#include "FormCases.h"
+#include "Tally.h"
 #include "platform/Errors.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
+#include "strokecheck/core/KanjiSegments.h"
+#include "registration/core/Dictionary.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <QCoreApplication>
@@ -43,6 +52,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace strokecheck;
 using namespace strokecheck::eval;
@@ -80,7 +90,7 @@ bool Contains(const std::vector<int>& in, int n) { return std::find(in.begin(), 
 // Exactly the expected findings.
 bool Exactly(const StrokeCheck& c, const Expected& e) {
   return Flagged(c, &WrittenStroke::wrongOrder) == e.wrongOrder && Flagged(c, &WrittenStroke::reversed) == e.reversed &&
-         Flagged(c, &WrittenStroke::shapeOff).empty() && c.missing == e.missing && c.extra == e.extra &&
+         Flagged(c, &WrittenStroke::shapeOff).empty() && c.form.empty() && c.missing == e.missing && c.extra == e.extra &&
          c.JoinedRuns() == e.joined && SplitsOf(c) == e.split;
 }
 
@@ -90,7 +100,7 @@ bool Unexpected(const StrokeCheck& c, const Expected& e) {
     if (!Contains(e.wrongOrder, n)) return true;
   for (int n : Flagged(c, &WrittenStroke::reversed))
     if (!Contains(e.reversed, n)) return true;
-  if (!Flagged(c, &WrittenStroke::shapeOff).empty()) return true;
+  if (!Flagged(c, &WrittenStroke::shapeOff).empty() || !c.form.empty()) return true;
   for (int n : c.missing)
     if (!Contains(e.missing, n)) return true;
   for (int n : c.extra)
@@ -102,19 +112,7 @@ bool Unexpected(const StrokeCheck& c, const Expected& e) {
   return false;
 }
 
-struct Tally {
-  Tally(const char* n, double g) : name(n), goal(g) {}
-  const char* name;
-  double goal;  // least share that passes; a negative goal: most share that passes; 0: shown only
-  int tried = 0;
-  int passed = 0;
-  QStringList failures;
-  void Count(bool pass, const QString& failure) {
-    ++tried;
-    if (pass) ++passed;
-    else failures << failure;
-  }
-};
+
 
 
 }  // namespace
@@ -125,7 +123,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
-                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures]\n");
+                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form] [--relations]\n");
     return 2;
   }
   uint64_t seed = 20261215;
@@ -134,6 +132,9 @@ int main(int argc, char** argv) {
   QString only;      // the kanji to try, all when empty
   QStringList onlyCases;  // the cases of whole writings to try (name beginnings), all when empty
   bool showFailures = false;
+  int pairSamples = 10;    // writings of each real pair per way and kind
+  bool formCases = true;
+  bool showRelations = false;  // print the relations each model makes clear
   StrokeMovement movement;
   for (int i = 2; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toULongLong();
@@ -143,6 +144,9 @@ int main(int argc, char** argv) {
     else if (args[i] == QLatin1String("--only") && i + 1 < args.size()) only = args[++i];
     else if (args[i] == QLatin1String("--case") && i + 1 < args.size()) onlyCases = args[++i].split(QLatin1Char(','));
     else if (args[i] == QLatin1String("--show-failures")) showFailures = true;
+    else if (args[i] == QLatin1String("--pair-samples") && i + 1 < args.size()) pairSamples = std::max(0, args[++i].toInt());
+    else if (args[i] == QLatin1String("--no-form")) formCases = false;
+    else if (args[i] == QLatin1String("--relations")) showRelations = true;
   }
   QDir folder(args[1]);
   QStringList names = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
@@ -152,6 +156,16 @@ int main(int argc, char** argv) {
               names.end());
 
   const bool neat = movement.maxMove == 0;
+  // The kanji's parts, from the segment dictionary beside the traces.
+  auto dictionary = std::make_unique<LessonState>();
+  try {
+    TStringList lines;
+    lines.LoadFromFile(folder.filePath(QStringLiteral("KDic.txt")));
+    LoadDictionary(*dictionary, lines);
+  } catch (const EPlatformError& error) {
+    std::fprintf(stderr, "no segment dictionary: %s\n", error.what());
+  }
+  FormCases form(neat);
   Tally correct{"correct  (judged fully correct)", neat ? 0.995 : 0.98};
   Tally swapped{"swapped  (exactly those two out of order)", neat ? 0.98 : 0.95};
   Tally reversedTally{"reversed (reversed, on that stroke only)", neat ? 0.99 : 0.95};
@@ -174,7 +188,7 @@ int main(int argc, char** argv) {
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
-  std::vector<double> correctDistances, correctForms, correctBends;
+  std::vector<double> correctDistances, correctForms, correctBends, correctLooseness;
   const Distortion distortion;
   const double unit = kModelFileBoxWidth;
 
@@ -192,6 +206,8 @@ int main(int argc, char** argv) {
     const Writing modelWriting{model, kModelFileBoxWidth};
     const int m = int(model.size());
     const QString kanji = QFileInfo(name).completeBaseName();
+    const FormOptions formOptions{true, SegmentsOf(*dictionary, kanji)};
+    if (showRelations) PrintRelations(kanji, model, formOptions.segments);
     auto randomFor = [&](int caseNumber) {
       return Random(seed ^ (uint64_t(index + 1) * 0x100000001B3ull) ^ (uint64_t(caseNumber) << 56));
     };
@@ -218,7 +234,7 @@ int main(int argc, char** argv) {
       if (!make(random, strokes, expected)) return;
       strokes = written(random, strokes);
       if (afterwards) afterwards(random, strokes);
-      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth}, Stage::Complete, formOptions);
       tally.Count(Exactly(check, expected), describe(check, QString()));
       anyUnexpected.Count(!Unexpected(check, expected), describe(check, QString::fromUtf8(tally.name).left(8)));
     };
@@ -238,7 +254,16 @@ int main(int argc, char** argv) {
     run(correct, 1, [&](Random&, std::vector<Polyline>&, Expected&) { return true; });
     {
       Random random = randomFor(1);
-      const StrokeCheck check = CheckWriting(modelWriting, {written(random, model), boxWidth});
+      const StrokeCheck check = CheckWriting(modelWriting, {written(random, model), boxWidth}, Stage::Complete, formOptions);
+      {
+        // What the form's looseness is measured by: the lower quarter of
+        // the strokes' distances.
+        std::vector<double> distances;
+        for (const auto& w : check.written)
+          if (w.modelStrokes.size() == 1) distances.push_back(w.distance);
+        std::sort(distances.begin(), distances.end());
+        if (distances.size() >= 3) correctLooseness.push_back(distances[distances.size() / 4]);
+      }
       for (const auto& w : check.written) {
         correctDistances.push_back(w.distance);
         correctForms.push_back(w.form);
@@ -319,7 +344,7 @@ int main(int argc, char** argv) {
       return std::vector<Polyline>(strokes.begin(), strokes.begin() + count);
     };
     auto soFar = [&](const std::vector<Polyline>& strokes, int count) {
-      return CheckWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress);
+      return CheckWriting(modelWriting, {cut(strokes, count), boxWidth}, Stage::InProgress, formOptions);
     };
     {
       Random random = randomFor(9);
@@ -389,15 +414,33 @@ int main(int argc, char** argv) {
       strokes[size_t(s)] = TurnedAboutItsMiddle(strokes[size_t(s)], turn);
       strokes = written(random, strokes);
       const QString what = QStringLiteral("dot %1 turned %2").arg(s + 1).arg(turn, 0, 'f', 0);
-      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth});
+      const StrokeCheck check = CheckWriting(modelWriting, {strokes, boxWidth}, Stage::Complete, formOptions);
       turnedDot.Count(check.AllGood(), describe(check, what));
       if (s + 1 < m) {
         const StrokeCheck atDot = soFar(strokes, s + 1);
         cutTurnedDot.Count(atDot.AllGood(), describe(atDot, what + QStringLiteral(", cut after %1").arg(s + 1)));
       }
     }
+    if (formCases && onlyCases.isEmpty()) {
+      FormKanji formKanji{kanji, model, formOptions.segments, boxWidth, written, randomFor};
+      form.Run(formKanji);
+    }
   }
 
+  if (formCases && onlyCases.isEmpty())
+    form.RunPairs(
+        [&](const QString& kanji, FormKanji& out) {
+          try {
+            out.model = ReadTraceFile(folder.filePath(kanji + QStringLiteral(".txt")));
+          } catch (const EPlatformError&) {
+            return false;
+          }
+          out.kanji = kanji;
+          out.segments = SegmentsOf(*dictionary, kanji);
+          out.boxWidth = boxWidth;
+          return true;
+        },
+        seed, pairSamples);
   std::printf("stroke check on %d model traces, seed %llu, box %g px\n", kanjiCount,
               static_cast<unsigned long long>(seed), boxWidth);
   std::printf("each stroke: moved up to %g %% of the box, scaled %g-%g, turned up to %g deg, ends cut or overshot "
@@ -418,14 +461,27 @@ int main(int argc, char** argv) {
   };
   std::printf("correct writings, each stroke's distance from its model stroke: %s (of the square)\n",
               percentiles(correctDistances).toUtf8().constData());
+  {
+    std::sort(correctLooseness.begin(), correctLooseness.end());
+    auto at = [&](double share) {
+      return correctLooseness.empty() ? 0.0 : correctLooseness[size_t(share * double(correctLooseness.size() - 1))];
+    };
+    std::printf("correct writings, the lower quarter of their strokes' distances (the form's looseness): "
+                "1 %%: %.3f, 5 %%: %.3f, median %.3f\n", at(0.01), at(0.05), at(0.5));
+  }
   std::printf("correct writings, each stroke's form from the model's: %s (of the stroke's size)\n",
               percentiles(correctForms).toUtf8().constData());
   std::printf("correct writings, each stroke's straying from its chord beyond the model's: %s (of its size)\n",
               percentiles(correctBends).toUtf8().constData());
   bool allMet = true;
+  std::vector<Tally*> tallies;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
                    &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined, &cutExtra,
                    &turnedDot, &cutTurnedDot}) {
+    tallies.push_back(t);
+  }
+  for (Tally* t : form.Tallies()) tallies.push_back(t);
+  for (Tally* t : tallies) {
     if (t->goal == 0) {
       std::printf("%-66s %5d / %5d  %6.2f %%  (shown, no goal)\n", t->name, t->passed, t->tried,
                   t->tried ? 100.0 * t->passed / t->tried : 100.0);

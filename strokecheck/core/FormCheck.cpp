@@ -1,0 +1,109 @@
+#include "strokecheck/core/FormCheck.h"
+
+#include "strokecheck/core/FormParts.h"
+#include "strokecheck/core/FormRelations.h"
+
+#include "strokecheck/core/Thresholds.h"
+
+#include <algorithm>
+
+namespace strokecheck {
+
+namespace {
+
+bool SameStrokes(const std::vector<Polyline>& a, const std::vector<Polyline>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t s = 0; s < a.size(); ++s) {
+    if (a[s].size() != b[s].size()) return false;
+    for (size_t i = 0; i < a[s].size(); ++i)
+      if (a[s][i].x != b[s][i].x || a[s][i].y != b[s][i].y) return false;
+  }
+  return true;
+}
+
+// The relations of the model last judged against: the window judges one
+// model at every pen-up, and they cost more to find than to judge.
+const std::vector<StrokeRelation>& RelationsOf(const std::vector<Polyline>& modelSamples) {
+  thread_local std::vector<Polyline> model;
+  thread_local std::vector<StrokeRelation> relations;
+  thread_local bool known = false;
+  if (!known || !SameStrokes(model, modelSamples)) {
+    relations = ClearRelations(modelSamples);
+    model = modelSamples;
+    known = true;
+  }
+  return relations;
+}
+
+// The same for the parts, of the model and segments last judged against.
+const std::vector<ModelPart>& PartsOf(const std::vector<Polyline>& modelSamples, const Segments& segments) {
+  thread_local std::vector<Polyline> model;
+  thread_local Segments known;
+  thread_local std::vector<ModelPart> parts;
+  thread_local bool any = false;
+  if (!any || known.ends != segments.ends || known.words != segments.words || !SameStrokes(model, modelSamples)) {
+    parts = ModelParts(modelSamples, segments);
+    model = modelSamples;
+    known = segments;
+    any = true;
+  }
+  return parts;
+}
+
+}  // namespace
+
+double Looseness(std::vector<double> distances) {
+  if (int(distances.size()) < limits::kLoosenessLeastStrokes) return 1;
+  // The lower quarter: a few strokes that differ from the model's (the
+  // form the check is for) do not make the writing look loose.
+  const auto middle = distances.begin() + std::ptrdiff_t(distances.size() / 4);
+  std::nth_element(distances.begin(), middle, distances.end());
+  return std::clamp(*middle / limits::kChildDistance, limits::kLeastLooseness, 1.0);
+}
+
+std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
+                                   const std::vector<const Polyline*>& written, const Segments& segments,
+                                   double looseness) {
+  std::vector<FormFinding> findings;
+  // A stroke standing elsewhere: its relations to the others say less
+  // than where it stands.
+  std::vector<bool> elsewhere(modelSamples.size(), false);
+  const int writtenCount = int(std::count_if(written.begin(), written.end(), [](const Polyline* w) { return w; }));
+  for (size_t s = 0; s < modelSamples.size(); ++s) {
+    // A stroke's place is judged beside others: a stroke written alone
+    // stands where the fit puts it.
+    if (!written[s] || modelSamples[s].empty() || writtenCount - 1 < limits::kPlaceLeastOthers) continue;
+    const double shift = Distance(MiddleOf(*written[s]), MiddleOf(modelSamples[s]));
+    if (shift < looseness * (limits::kStrokeShift + limits::kStrokeShiftShare * ArcLength(modelSamples[s]))) continue;
+    elsewhere[s] = true;
+    FormFinding finding;
+    finding.kind = FormKind::StrokePlace;
+    finding.strokes = {int(s) + 1};
+    finding.model = FormState::Placed;
+    finding.written = FormState::Moved;
+    finding.writtenMeasure = shift;
+    findings.push_back(finding);
+  }
+  for (const StrokeRelation& relation : RelationsOf(modelSamples)) {
+    const Polyline* first = written[size_t(relation.first)];
+    const Polyline* second = written[size_t(relation.second)];
+    if (!first || !second || elsewhere[size_t(relation.first)] || elsewhere[size_t(relation.second)]) continue;
+    if (auto finding = JudgeRelation(relation, *first, *second, looseness)) findings.push_back(*finding);
+  }
+  const auto& parts = PartsOf(modelSamples, segments);
+  const auto partFindings = JudgeParts(parts, modelSamples, written, looseness);
+  // A part out of place says it for each of its strokes.
+  for (const FormFinding& part : partFindings)
+    if (part.kind == FormKind::PartPlace)
+      findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                    [&](const FormFinding& f) {
+                                      return f.kind == FormKind::StrokePlace &&
+                                             std::find(part.strokes.begin(), part.strokes.end(), f.strokes[0]) !=
+                                                 part.strokes.end();
+                                    }),
+                     findings.end());
+  findings.insert(findings.end(), partFindings.begin(), partFindings.end());
+  return findings;
+}
+
+}  // namespace strokecheck
