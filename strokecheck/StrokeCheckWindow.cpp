@@ -62,25 +62,6 @@ QString BoxFullText() {
   return QStringLiteral("書字欄がいっぱいです（%1画まで）：これより後の線は記録されていません").arg(kMaxStrokes);
 }
 
-// The first `share` (0 to 1) of a line by arc length.
-Polyline LeadingPart(const Polyline& line, double share) {
-  if (share >= 1 || line.size() < 2) return line;
-  const double wanted = ArcLength(line) * std::max(share, 0.0);
-  Polyline out{line.front()};
-  double walked = 0;
-  for (size_t i = 1; i < line.size(); ++i) {
-    const double piece = Distance(line[i - 1], line[i]);
-    if (walked + piece >= wanted) {
-      const double t = piece > 0 ? (wanted - walked) / piece : 0;
-      out.push_back(line[i - 1] + t * (line[i] - line[i - 1]));
-      return out;
-    }
-    walked += piece;
-    out.push_back(line[i]);
-  }
-  return out;
-}
-
 // A handwriting record loaded with 反応読込 is judged against the kanji its
 // name gives (<child>_書字_<kanji>_<stamp>.txt), whatever question is on
 // screen; its model comes from the traces folder.

@@ -67,6 +67,24 @@ Point MiddleOf(const Polyline& points) {
   return (1.0 / double(std::max<size_t>(points.size(), 1))) * sum;
 }
 
+Polyline LeadingPart(const Polyline& line, double share) {
+  if (share >= 1 || line.size() < 2) return line;
+  const double wanted = ArcLength(line) * std::max(share, 0.0);
+  Polyline out{line.front()};
+  double walked = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const double piece = Distance(line[i - 1], line[i]);
+    if (walked + piece >= wanted) {
+      const double t = piece > 0 ? (wanted - walked) / piece : 0;
+      out.push_back(line[i - 1] + t * (line[i] - line[i - 1]));
+      return out;
+    }
+    walked += piece;
+    out.push_back(line[i]);
+  }
+  return out;
+}
+
 namespace {
 
 // The point of the segment from `from` to `to` nearest to `p`.

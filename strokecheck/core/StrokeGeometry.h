@@ -46,6 +46,9 @@ Polyline TurnedAbout(const Polyline& line, Point centre, double angle);
 // The mean of the points (of a resampled line: the middle of its ink).
 Point MiddleOf(const Polyline& points);
 
+// The first `share` (0 to 1) of a line by arc length.
+Polyline LeadingPart(const Polyline& line, double share);
+
 // The distance from `p` to the nearest point of `line`.
 double DistanceToLine(Point p, const Polyline& line);
 

@@ -42,20 +42,8 @@ Polyline ChangedEnd(Polyline line, bool atStart, double change) {
     const double d = Distance(end, before);
     if (d > 0) line.push_back(end + (change / d) * (end - before));
   } else {
-    const double keep = ArcLength(line) + change;
-    Polyline cut{line.front()};
-    double walked = 0;
-    for (size_t i = 1; i < line.size(); ++i) {
-      const double step = Distance(line[i - 1], line[i]);
-      if (walked + step >= keep) {
-        const double t = step > 0 ? (keep - walked) / step : 0;
-        cut.push_back(line[i - 1] + t * (line[i] - line[i - 1]));
-        break;
-      }
-      walked += step;
-      cut.push_back(line[i]);
-    }
-    line = cut;
+    const double length = ArcLength(line);
+    if (length > 0) line = LeadingPart(line, (length + change) / length);
   }
   return atStart ? Reversed(line) : line;
 }
