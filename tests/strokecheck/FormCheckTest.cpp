@@ -253,7 +253,7 @@ TEST(FormCheck, ALooseWritingIsJudgedWithWiderMarginsThanANeatOne) {
       {"too few strokes to tell", {0.001, 0.001}, 1.0},
       {"neat", {0.001, 0.002, 0.001, 0.003}, least},
       {"as children write", {0.03, 0.05, 0.04, 0.02}, 1.0},
-      {"in between", {0.0085, 0.0085, 0.0085, 0.0085}, 0.5},
+      {"in between", std::vector<double>(4, 0.5 * limits::kChildDistance), 0.5},
       // A stroke or two far from the model (the form that differs) leave a
       // neat writing neat.
       {"neat, two strokes of another form", {0.001, 0.2, 0.001, 0.001, 0.3, 0.001, 0.001, 0.001}, least},
@@ -265,4 +265,36 @@ TEST(FormCheck, ALooseWritingIsJudgedWithWiderMarginsThanANeatOne) {
   // The same 士 for 土, written neatly and as loosely as children write: the
   // neat one is judged more closely.
   EXPECT_LT(CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {}, 1)).formLooseness, 1.0);
+}
+
+TEST(FormCheck, TheShippedTracesOfKanjiOfTheSameStrokesAreToldApart) {
+  // One kanji's model trace written, unchanged, for another's: the fit onto
+  // strokes that differ leaves even the strokes alike a little off, which
+  // must still count as a neat writing, judged closely.
+  struct Case {
+    const char* model;
+    const char* written;
+    FormKind kind;
+    std::vector<int> strokes;
+  };
+  const Case cases[] = {
+      {"士", "土", FormKind::Length, {1, 3}},  // bars of 1.31 to 1 in the model
+      {"土", "士", FormKind::Length, {3, 1}},
+      {"末", "未", FormKind::Length, {1, 2}},
+      {"未", "末", FormKind::Length, {2, 1}},
+  };
+  auto trace = [](const char* kanji) {
+    return Writing{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(kanji) +
+                                 QStringLiteral(".txt")),
+                   kModelFileBoxWidth};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.written) + " for " + c.model);
+    const Writing model = trace(c.model);
+    const StrokeCheck check = CheckWriting(model, trace(c.written));
+    EXPECT_TRUE(HasFinding(check, c.kind, c.strokes)) << FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+    for (const auto& w : check.written) EXPECT_FALSE(w.wrongOrder || w.reversed);
+    // The model written for itself says nothing of its form.
+    EXPECT_TRUE(CheckWriting(model, model).form.empty());
+  }
 }
