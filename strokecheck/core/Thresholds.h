@@ -78,6 +78,20 @@ inline constexpr double kNewestFormPrice = 1.0;
 // its ends cut short; a stray scrap is short beside most strokes.
 // Lenient: lower (fewer strays; a scrap is sooner taken for a stroke).
 inline constexpr double kStrayLengthShare = 0.65;
+// ...unless it is a bar written too short: the next model stroke in order
+// is a bar at least kShortBarModelLeast long and nearly straight (its
+// chord at least kShortBarStraight of its length), the newest stroke's
+// chord at least kShortBarLeastShare of it and within the length check's
+// angle of it (kLengthParallelCosine), its middle within
+// kShortBarMiddleDistance of the bar's (a child's stroke is moved by up to
+// 6 % of the box, and the fit of a few strokes strays; a stray lies there,
+// along the bar, only by chance).
+// Lenient: higher distance, lower shares: more short strokes taken for the
+// bar (fewer strays named, more "shorter" form findings).
+inline constexpr double kShortBarModelLeast = 0.15;
+inline constexpr double kShortBarLeastShare = 0.2;
+inline constexpr double kShortBarStraight = 0.9;
+inline constexpr double kShortBarMiddleDistance = 0.12;
 // Longest run of model strokes that one written stroke may join.
 // Lenient: higher: longer joined runs are found; no side is lenient.
 inline constexpr int kLongestJoinedRun = 3;

@@ -298,3 +298,42 @@ TEST(FormCheck, TheShippedTracesOfKanjiOfTheSameStrokesAreToldApart) {
     EXPECT_TRUE(CheckWriting(model, model).form.empty());
   }
 }
+
+TEST(FormCheck, ABarWrittenMuchTooShortIsThatBarAtItsPenUpNotAStray) {
+  // A model trace written up to a bar, that bar at a share of its length
+  // about its middle, every stroke a little moved and scaled as a child
+  // writes: at its pen-up the short bar is that bar, not a stray line. The
+  // same short line turned across the bar is a stray.
+  struct Case {
+    const char* kanji;
+    int bar;  // 1-based, the newest stroke
+    double move, scale;
+    bool across;
+  };
+  const Case cases[] = {
+      {"三", 2, 2, 0.9, false}, {"王", 3, 4, 0.9, false}, {"士", 2, 4, 0.9, false},
+      {"三", 2, 2, 0.9, true},  {"王", 3, 4, 0.9, true},  {"士", 2, 4, 0.9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kanji) + " bar " + std::to_string(c.bar) + (c.across ? " across" : ""));
+    const Writing model{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(c.kanji) +
+                                      QStringLiteral(".txt")),
+                        kModelFileBoxWidth};
+    // In a square 100 wide, as AsAChildWrites takes it.
+    Writing written{{}, 100};
+    for (int s = 0; s < c.bar; ++s) {
+      Polyline stroke = model.strokes[size_t(s)];
+      for (Point& p : stroke) p = (100.0 / kModelFileBoxWidth) * p;
+      written.strokes.push_back(stroke);
+    }
+    Polyline& bar = written.strokes.back();
+    const Point middle = 0.5 * (bar.front() + bar.back());
+    for (Point& p : bar) {
+      const Point d = 0.3 * (p - middle);
+      p = middle + (c.across ? Point{-d.y, d.x} : d);
+    }
+    const StrokeCheck check = CheckWriting(model, AsAChildWrites(written, {c.move, c.move / 2}, c.scale), Stage::InProgress);
+    EXPECT_EQ(check.extra, c.across ? std::vector<int>{c.bar} : std::vector<int>{})
+        << FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+  }
+}
