@@ -385,9 +385,11 @@ inline constexpr double kLengthFlippedRatio = 0.8;
 // this share of its length from the end...
 // Lenient: lower: fewer ends judged.
 inline constexpr double kEndNearShare = 0.5;
-// ...(a written end that passes it in the model: this share more, as it
-// may pass it further along)...
-// Lenient: higher: fewer "does not stick out" findings.
+// ...(a written end that passes it in the model, or a straight one that
+// meets it or stops short of it: this share more, as it may pass it
+// further along; a short stroke made to stick out by more than its slack
+// crosses the other stroke further back than half its length)...
+// Lenient: higher: fewer "does not stick out" findings, more "sticks out".
 inline constexpr double kEndNearMargin = 0.25;
 // ...or that lies on the line the end points along within this distance.
 // Lenient: lower: fewer ends judged.

@@ -95,6 +95,39 @@ TEST(FormRelations, TheModelsClearRelationsOnly) {
                            [](const StrokeRelation& r) { return r.kind == FormKind::Length; }));
 }
 
+TEST(FormRelations, AShortEndMadeToStickOutIsFoundSoNotApart) {
+  // A short post ending on a long bar, as in the model; written on past the
+  // bar by more than its slack, its crossing lies further from its end than
+  // half its length: it sticks out, it is not apart from the bar. A bent
+  // stroke whose other arm crosses the bar is no end sticking out.
+  const Polyline bar = Resample(Line({0.15, 0.7}, {0.85, 0.7}), 24);
+  const std::vector<Polyline> model{Resample(Line({0.5, 0.55}, {0.5, 0.7}), 24), bar};
+  const auto relations = ClearRelations(model);
+  const auto touches = std::find_if(relations.begin(), relations.end(), [](const StrokeRelation& r) {
+    return r.kind == FormKind::End && r.first == 0 && !r.atStart && r.model == FormState::Touches;
+  });
+  ASSERT_NE(touches, relations.end());
+  struct Case {
+    const char* name;
+    Polyline post;
+    std::optional<FormState> written;
+  };
+  Polyline bent = Line({0.3, 0.9}, {0.3, 0.6}, 12);
+  for (Point p : Line({0.3, 0.6}, {0.6, 0.68}, 12)) bent.push_back(p);
+  const Case cases[] = {
+      {"as the model", Line({0.5, 0.55}, {0.5, 0.7}), std::nullopt},
+      {"on past the bar by 0.25", Line({0.5, 0.55}, {0.5, 0.95}), FormState::SticksOut},
+      {"stopping 0.2 short", Line({0.5, 0.35}, {0.5, 0.5}), FormState::Apart},
+      {"bent, its first arm across the bar", bent, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto finding = JudgeRelation(*touches, Resample(c.post, 24), bar);
+    ASSERT_EQ(finding.has_value(), c.written.has_value());
+    if (finding) EXPECT_EQ(finding->written, *c.written);
+  }
+}
+
 TEST(FormCheck, AnotherKanjiOfTheSameStrokesIsNotCalledCorrect) {
   const StrokeCheck check = CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {1, -1}, 1.05));
   EXPECT_TRUE(check.formJudged);
