@@ -128,6 +128,20 @@ TEST(FormRelations, AShortEndMadeToStickOutIsFoundSoNotApart) {
   }
 }
 
+TEST(FormCheck, ACrossingUndoneIsSaidEvenOfAStrokeStandingElsewhere) {
+  // 士's top bar cut back to the right of the post: written neatly, its
+  // middle has moved beyond a neat writing's margin, and it no longer
+  // crosses the post. Both are said.
+  Writing cut = Samurai();
+  cut.strokes[0] = Line({56, 40}, {85, 40});
+  const StrokeCheck check = CheckWriting(Samurai(), cut);
+  const std::string words = FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(HasFinding(check, FormKind::StrokePlace, {1})) << words;
+  EXPECT_TRUE(HasFinding(check, FormKind::Contact, {1, 2})) << words;
+  // A bar standing elsewhere says nothing of the lengths it no longer has.
+  EXPECT_FALSE(HasFinding(check, FormKind::Length, {1, 3})) << words;
+}
+
 TEST(FormCheck, AnotherKanjiOfTheSameStrokesIsNotCalledCorrect) {
   const StrokeCheck check = CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {1, -1}, 1.05));
   EXPECT_TRUE(check.formJudged);
