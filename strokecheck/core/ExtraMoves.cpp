@@ -22,6 +22,14 @@ bool Matcher::NewestFitsAStrokeLeft(const std::vector<Unit>& units) {
     if (!taken_[size_t(s)] && Single(w, s).Best() < kAssignableDistance &&
         smoothLength_[size_t(w)] >= kStrayLengthShare * shapes_.lengths[size_t(s)])
       return true;
+  // A bar written much too short is no stray when it is the next stroke
+  // in order and stands where that stroke does, along it: a stray scrap
+  // lies there only by chance.
+  for (int s = 0; s < ModelCount(); ++s) {
+    if (taken_[size_t(s)]) continue;
+    if (ShortBarOf(w, s)) return true;
+    break;
+  }
   // ...nor a run of them written joined.
   for (int count = 2; count <= kLongestJoinedRun; ++count)
     for (int first = 0; first + count <= ModelCount(); ++first) {
@@ -35,6 +43,21 @@ bool Matcher::NewestFitsAStrokeLeft(const std::vector<Unit>& units) {
         return true;
     }
   return false;
+}
+
+bool Matcher::ShortBarOf(int w, int s) const {
+  const Polyline& line = writtenSamples_[size_t(w)];
+  const Polyline& bar = shapes_.samples[size_t(s)];
+  const double barLength = shapes_.lengths[size_t(s)];
+  if (line.size() < 2 || bar.size() < 2 || barLength < kShortBarModelLeast) return false;
+  // The bar nearly straight; the written stroke's chord (a hook or a wave
+  // weighs much on a short stroke's own length) long enough and along it,
+  // either way round.
+  const Point a = line.back() - line.front(), b = bar.back() - bar.front();
+  const double chordA = Distance(line.front(), line.back()), chordB = Distance(bar.front(), bar.back());
+  if (chordB < kShortBarStraight * barLength || chordA < kShortBarLeastShare * barLength) return false;
+  if (Distance(writtenMiddle_[size_t(w)], shapes_.RunMiddle(s, 1)) >= kShortBarMiddleDistance) return false;
+  return std::abs(a.x * b.x + a.y * b.y) >= kLengthParallelCosine * chordA * chordB;
 }
 
 void Matcher::ExtraCandidates(const std::vector<Unit>& units, const Consider& consider) {

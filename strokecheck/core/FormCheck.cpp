@@ -87,7 +87,12 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
   for (const StrokeRelation& relation : RelationsOf(modelSamples)) {
     const Polyline* first = written[size_t(relation.first)];
     const Polyline* second = written[size_t(relation.second)];
-    if (!first || !second || elsewhere[size_t(relation.first)] || elsewhere[size_t(relation.second)]) continue;
+    if (!first || !second) continue;
+    // A stroke standing elsewhere: where it stands says more than its
+    // relations, but for a crossing undone (a stroke cut short of the one
+    // it crossed moves its middle too).
+    const bool crossing = relation.kind == FormKind::Contact && relation.model == FormState::Crosses;
+    if (!crossing && (elsewhere[size_t(relation.first)] || elsewhere[size_t(relation.second)])) continue;
     if (auto finding = JudgeRelation(relation, *first, *second, looseness)) findings.push_back(*finding);
   }
   const auto& parts = PartsOf(modelSamples, segments);

@@ -287,9 +287,11 @@ std::optional<FormFinding> JudgeRelation(const StrokeRelation& given, const Poly
     }
     case FormKind::End: {
       // A written end that passes the other stroke in the model may pass it
-      // further along than the model's does.
-      const double nearShare = relation.model == FormState::SticksOut ? kEndNearShare + kEndNearMargin : kEndNearShare;
-      const auto reach = EndReach(first, relation.atStart, second, nearShare);
+      // further along than the model's does; so may a straight one that
+      // meets it or stops short of it in the model, made to stick out (a
+      // bent one may cross the other stroke with its other arm).
+      const bool further = relation.model == FormState::SticksOut || Straight(first);
+      const auto reach = EndReach(first, relation.atStart, second, further ? kEndNearShare + kEndNearMargin : kEndNearShare);
       finding.writtenMeasure = reach ? *reach : -kEndRayReach;
       if (relation.model == FormState::SticksOut) {
         if (reach && *reach > kEndWrittenOut) return std::nullopt;

@@ -77,6 +77,9 @@ class Matcher {
   // Whether the newest stroke lies near a model stroke that no stroke
   // before it took and is about as long as it (ExtraMoves.cpp).
   bool NewestFitsAStrokeLeft(const std::vector<Unit>& units);
+  // Whether written stroke w is model stroke s, a bar, written too short:
+  // nearly straight along it, its middle at the bar's.
+  bool ShortBarOf(int w, int s) const;
 
   // --- Pieces along a model stroke (SplitMoves.cpp).
   SplitFit MeasureSplit(int w, int s);

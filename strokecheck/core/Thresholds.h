@@ -78,6 +78,20 @@ inline constexpr double kNewestFormPrice = 1.0;
 // its ends cut short; a stray scrap is short beside most strokes.
 // Lenient: lower (fewer strays; a scrap is sooner taken for a stroke).
 inline constexpr double kStrayLengthShare = 0.65;
+// ...unless it is a bar written too short: the next model stroke in order
+// is a bar at least kShortBarModelLeast long and nearly straight (its
+// chord at least kShortBarStraight of its length), the newest stroke's
+// chord at least kShortBarLeastShare of it and within the length check's
+// angle of it (kLengthParallelCosine), its middle within
+// kShortBarMiddleDistance of the bar's (a child's stroke is moved by up to
+// 6 % of the box, and the fit of a few strokes strays; a stray lies there,
+// along the bar, only by chance).
+// Lenient: higher distance, lower shares: more short strokes taken for the
+// bar (fewer strays named, more "shorter" form findings).
+inline constexpr double kShortBarModelLeast = 0.15;
+inline constexpr double kShortBarLeastShare = 0.2;
+inline constexpr double kShortBarStraight = 0.9;
+inline constexpr double kShortBarMiddleDistance = 0.12;
 // Longest run of model strokes that one written stroke may join.
 // Lenient: higher: longer joined runs are found; no side is lenient.
 inline constexpr int kLongestJoinedRun = 3;
@@ -329,15 +343,17 @@ inline constexpr double kShapeSizeFactor = 2.5;
 inline constexpr double kEndSlack = 0.12;
 inline constexpr double kEndSlackShare = 0.3;
 // How loose a writing is: the lower quarter of its strokes' distances
-// from their model strokes after the fit, over this (a child's writing at
-// its neatest: about the 2nd percentile of the evaluator's child-like
-// writings, whose median is 0.028; writings distorted only as a whole have
-// 0.012), at most 1. Every margin of the form check is that share of
+// from their model strokes after the fit, over this (a child's writing on
+// the neat side: the evaluator's child-like writings have 0.017 at their
+// 1st percentile, 0.019 at the 5th, 0.028 at the median; writings distorted
+// only as a whole have 0.012; a model trace written unchanged for another
+// kanji of the same strokes 0.01-0.02, as the fit onto strokes that differ
+// leaves even the strokes alike a little off), at most 1. Every margin of the form check is that share of
 // its value (the ratios that power of theirs), never less than
 // kLeastLooseness of it: a neat writing whose strokes all stand as the
 // model's is judged more closely than one whose strokes all stray.
 // Lenient: lower distance, higher least looseness: wider margins.
-inline constexpr double kChildDistance = 0.017;
+inline constexpr double kChildDistance = 0.022;
 inline constexpr double kLeastLooseness = 0.35;
 // The looseness is measured on at least this many strokes (else 1).
 inline constexpr int kLoosenessLeastStrokes = 3;
@@ -369,9 +385,11 @@ inline constexpr double kLengthFlippedRatio = 0.8;
 // this share of its length from the end...
 // Lenient: lower: fewer ends judged.
 inline constexpr double kEndNearShare = 0.5;
-// ...(a written end that passes it in the model: this share more, as it
-// may pass it further along)...
-// Lenient: higher: fewer "does not stick out" findings.
+// ...(a written end that passes it in the model, or a straight one that
+// meets it or stops short of it: this share more, as it may pass it
+// further along; a short stroke made to stick out by more than its slack
+// crosses the other stroke further back than half its length)...
+// Lenient: higher: fewer "does not stick out" findings, more "sticks out".
 inline constexpr double kEndNearMargin = 0.25;
 // ...or that lies on the line the end points along within this distance.
 // Lenient: lower: fewer ends judged.

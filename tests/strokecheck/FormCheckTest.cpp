@@ -95,6 +95,53 @@ TEST(FormRelations, TheModelsClearRelationsOnly) {
                            [](const StrokeRelation& r) { return r.kind == FormKind::Length; }));
 }
 
+TEST(FormRelations, AShortEndMadeToStickOutIsFoundSoNotApart) {
+  // A short post ending on a long bar, as in the model; written on past the
+  // bar by more than its slack, its crossing lies further from its end than
+  // half its length: it sticks out, it is not apart from the bar. A bent
+  // stroke whose other arm crosses the bar is no end sticking out.
+  const Polyline bar = Resample(Line({0.15, 0.7}, {0.85, 0.7}), 24);
+  const std::vector<Polyline> model{Resample(Line({0.5, 0.55}, {0.5, 0.7}), 24), bar};
+  const auto relations = ClearRelations(model);
+  const auto touches = std::find_if(relations.begin(), relations.end(), [](const StrokeRelation& r) {
+    return r.kind == FormKind::End && r.first == 0 && !r.atStart && r.model == FormState::Touches;
+  });
+  ASSERT_NE(touches, relations.end());
+  struct Case {
+    const char* name;
+    Polyline post;
+    std::optional<FormState> written;
+  };
+  Polyline bent = Line({0.3, 0.9}, {0.3, 0.6}, 12);
+  for (Point p : Line({0.3, 0.6}, {0.6, 0.68}, 12)) bent.push_back(p);
+  const Case cases[] = {
+      {"as the model", Line({0.5, 0.55}, {0.5, 0.7}), std::nullopt},
+      {"on past the bar by 0.25", Line({0.5, 0.55}, {0.5, 0.95}), FormState::SticksOut},
+      {"stopping 0.2 short", Line({0.5, 0.35}, {0.5, 0.5}), FormState::Apart},
+      {"bent, its first arm across the bar", bent, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto finding = JudgeRelation(*touches, Resample(c.post, 24), bar);
+    ASSERT_EQ(finding.has_value(), c.written.has_value());
+    if (finding) EXPECT_EQ(finding->written, *c.written);
+  }
+}
+
+TEST(FormCheck, ACrossingUndoneIsSaidEvenOfAStrokeStandingElsewhere) {
+  // 士's top bar cut back to the right of the post: written neatly, its
+  // middle has moved beyond a neat writing's margin, and it no longer
+  // crosses the post. Both are said.
+  Writing cut = Samurai();
+  cut.strokes[0] = Line({56, 40}, {85, 40});
+  const StrokeCheck check = CheckWriting(Samurai(), cut);
+  const std::string words = FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(HasFinding(check, FormKind::StrokePlace, {1})) << words;
+  EXPECT_TRUE(HasFinding(check, FormKind::Contact, {1, 2})) << words;
+  // A bar standing elsewhere says nothing of the lengths it no longer has.
+  EXPECT_FALSE(HasFinding(check, FormKind::Length, {1, 3})) << words;
+}
+
 TEST(FormCheck, AnotherKanjiOfTheSameStrokesIsNotCalledCorrect) {
   const StrokeCheck check = CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {1, -1}, 1.05));
   EXPECT_TRUE(check.formJudged);
@@ -253,7 +300,7 @@ TEST(FormCheck, ALooseWritingIsJudgedWithWiderMarginsThanANeatOne) {
       {"too few strokes to tell", {0.001, 0.001}, 1.0},
       {"neat", {0.001, 0.002, 0.001, 0.003}, least},
       {"as children write", {0.03, 0.05, 0.04, 0.02}, 1.0},
-      {"in between", {0.0085, 0.0085, 0.0085, 0.0085}, 0.5},
+      {"in between", std::vector<double>(4, 0.5 * limits::kChildDistance), 0.5},
       // A stroke or two far from the model (the form that differs) leave a
       // neat writing neat.
       {"neat, two strokes of another form", {0.001, 0.2, 0.001, 0.001, 0.3, 0.001, 0.001, 0.001}, least},
@@ -265,4 +312,75 @@ TEST(FormCheck, ALooseWritingIsJudgedWithWiderMarginsThanANeatOne) {
   // The same 士 for 土, written neatly and as loosely as children write: the
   // neat one is judged more closely.
   EXPECT_LT(CheckWriting(Tsuchi(), AsAChildWrites(Samurai(), {}, 1)).formLooseness, 1.0);
+}
+
+TEST(FormCheck, TheShippedTracesOfKanjiOfTheSameStrokesAreToldApart) {
+  // One kanji's model trace written, unchanged, for another's: the fit onto
+  // strokes that differ leaves even the strokes alike a little off, which
+  // must still count as a neat writing, judged closely.
+  struct Case {
+    const char* model;
+    const char* written;
+    FormKind kind;
+    std::vector<int> strokes;
+  };
+  const Case cases[] = {
+      {"士", "土", FormKind::Length, {1, 3}},  // bars of 1.31 to 1 in the model
+      {"土", "士", FormKind::Length, {3, 1}},
+      {"末", "未", FormKind::Length, {1, 2}},
+      {"未", "末", FormKind::Length, {2, 1}},
+  };
+  auto trace = [](const char* kanji) {
+    return Writing{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(kanji) +
+                                 QStringLiteral(".txt")),
+                   kModelFileBoxWidth};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.written) + " for " + c.model);
+    const Writing model = trace(c.model);
+    const StrokeCheck check = CheckWriting(model, trace(c.written));
+    EXPECT_TRUE(HasFinding(check, c.kind, c.strokes)) << FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+    for (const auto& w : check.written) EXPECT_FALSE(w.wrongOrder || w.reversed);
+    // The model written for itself says nothing of its form.
+    EXPECT_TRUE(CheckWriting(model, model).form.empty());
+  }
+}
+
+TEST(FormCheck, ABarWrittenMuchTooShortIsThatBarAtItsPenUpNotAStray) {
+  // A model trace written up to a bar, that bar at a share of its length
+  // about its middle, every stroke a little moved and scaled as a child
+  // writes: at its pen-up the short bar is that bar, not a stray line. The
+  // same short line turned across the bar is a stray.
+  struct Case {
+    const char* kanji;
+    int bar;  // 1-based, the newest stroke
+    double move, scale;
+    bool across;
+  };
+  const Case cases[] = {
+      {"三", 2, 2, 0.9, false}, {"王", 3, 4, 0.9, false}, {"士", 2, 4, 0.9, false},
+      {"三", 2, 2, 0.9, true},  {"王", 3, 4, 0.9, true},  {"士", 2, 4, 0.9, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kanji) + " bar " + std::to_string(c.bar) + (c.across ? " across" : ""));
+    const Writing model{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(c.kanji) +
+                                      QStringLiteral(".txt")),
+                        kModelFileBoxWidth};
+    // In a square 100 wide, as AsAChildWrites takes it.
+    Writing written{{}, 100};
+    for (int s = 0; s < c.bar; ++s) {
+      Polyline stroke = model.strokes[size_t(s)];
+      for (Point& p : stroke) p = (100.0 / kModelFileBoxWidth) * p;
+      written.strokes.push_back(stroke);
+    }
+    Polyline& bar = written.strokes.back();
+    const Point middle = 0.5 * (bar.front() + bar.back());
+    for (Point& p : bar) {
+      const Point d = 0.3 * (p - middle);
+      p = middle + (c.across ? Point{-d.y, d.x} : d);
+    }
+    const StrokeCheck check = CheckWriting(model, AsAChildWrites(written, {c.move, c.move / 2}, c.scale), Stage::InProgress);
+    EXPECT_EQ(check.extra, c.across ? std::vector<int>{c.bar} : std::vector<int>{})
+        << FindingsInWords(check).join(QLatin1Char(' ')).toStdString();
+  }
 }

@@ -136,7 +136,7 @@ void FormCases::Run(const FormKanji& k) {
     tally.Count(Has(whole, wanted), Described(k.kanji, what, whole));
     unexpected_.Count(!OrderDirectionOrCount(whole), Described(k.kanji, what, whole));
     // At the pen-up of its later stroke: the finding the whole writing has.
-    if (later + 1 < m && Has(whole, wanted)) {
+    if (Has(whole, wanted)) {
       const StrokeCheck at = check(strokes, later + 1);
       atPenUp_.Count(Has(at, wanted), Described(k.kanji, what + QStringLiteral(" cut after %1").arg(later + 1), at));
     }
@@ -228,13 +228,14 @@ void FormCases::Run(const FormKanji& k) {
       for (Point& p : changed[size_t(s)]) p = p + shift;
     const int number = part.number, standing = other->number;
     // The two parts' places beside each other are what changed: either may
-    // be named as the one out of place.
+    // be named as the one out of place, and it shows once both are written
+    // (a part written alone stands where the fit puts it).
     if (Distance(other->middle, part.middle) >= limits::kPartShift)
       synthetic(moved_, 45, changed,
                 [number, standing](const FormFinding& f) {
                   return f.kind == FormKind::PartPlace && (f.part == number || f.part == standing);
                 },
-                part.last, QStringLiteral("part %1 moved").arg(number));
+                std::max(part.last, other->last), QStringLiteral("part %1 moved").arg(number));
     std::vector<const ModelPart*> mirrorable;
     for (const auto& p : parts)
       if (p.last > p.first && p.mirrorDistance >= limits::kMirrorClear) mirrorable.push_back(&p);
