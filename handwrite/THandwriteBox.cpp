@@ -98,7 +98,10 @@ void THandwriteBox::PaintBoxMouseMove(Qt::MouseButton, Qt::MouseButtons held, in
 }
 
 void THandwriteBox::PaintBoxMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int) {
-  if (StrokeCount < kMaxStrokes && PointCount[StrokeCount] > 1) ++StrokeCount;
+  if (StrokeCount < kMaxStrokes && PointCount[StrokeCount] > 1) {
+    ++StrokeCount;
+    LoadedFile.clear();  // written in the box: no longer the loaded record alone
+  }
   Canvas->Pen.Color = SavedPenColor;
   Canvas->Pen.Width = SavedPenWidth;
   emit strokesChanged();

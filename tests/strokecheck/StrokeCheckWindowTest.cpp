@@ -430,6 +430,17 @@ TEST_F(LoadedRecordCheck, LoadedBeforeTheWindowOpens) {
   EXPECT_EQ(Window()->SubjectText(), QStringLiteral("読み込んだ書字記録の字「右」と比べています"));
 }
 
+// A stroke written in the box after the load makes it the child's writing
+// again, judged against the question on screen.
+TEST_F(LoadedRecordCheck, AStrokeWrittenAfterTheLoadIsJudgedAgainstTheQuestion) {
+  Tick();
+  load(QStringLiteral("さくら_書字_右_26-1215-0900.txt"));
+  ASSERT_EQ(Window()->Check().modelStrokeCount, 5);
+  Drag({20, 120}, {230, 120});
+  EXPECT_EQ(Window()->Check().modelStrokeCount, 2);  // 十 on screen
+  EXPECT_EQ(Window()->SubjectText(), QString());
+}
+
 TEST_F(LoadedRecordCheck, AKanjiWithoutAModelIsSaidSo) {
   Tick();
   load(QStringLiteral("さくら_書字_森_26-1215-0900.txt"));  // no 森.txt in this home's traces
