@@ -130,7 +130,10 @@ bool ResultsKeeper::ActOnAnswer(IDialogs::Answer answer, const AnsiString& child
     case IDialogs::Answer::Yes:
       // A set under way is kept as far as it went, then everything is
       // written as 結果の記録 writes it.
-      return (!keepSetUnderWay || KeepSetUnderWay()) && WriteResultsFor(child);
+      // When the log is full the set under way cannot be kept (the message
+      // says so); the kept sets are written all the same.
+      if (keepSetUnderWay && !KeepSetUnderWay()) form_.SetEndAnswered = 1;
+      return WriteResultsFor(child);
     case IDialogs::Answer::No:
       Drop();
       return true;
@@ -170,18 +173,18 @@ bool ResultsKeeper::MayChangeChild(const AnsiString& newChild) {
     asking_ = false;
     if (!ActOnAnswer(answer, earlier)) return false;
   }
-  if (newChild != sets_.KeptFor()) LeaveWrittenSets();
+  if (newChild != sets_.KeptFor()) LeaveDecidedSets();
   return true;
 }
 
-void ResultsKeeper::LeaveWrittenSets() {
-  const int written = sets_.WrittenCount(form_.LogSetCount);
-  if (written == 0) return;
-  // A results file under the earlier child's name holds them; the next
-  // child's file must not. What stays was never asked about (いいえ to the
-  // question above), so no record keeps it.
-  RemoveLoggedSets(form_, written);
-  sets_.LeftTheLog(written);
+void ResultsKeeper::LeaveDecidedSets() {
+  const int decided = sets_.DecidedCount(form_.LogSetCount);
+  if (decided == 0) return;
+  // The earlier child's sets: a results file under her name holds them, or
+  // the teacher gave them up (いいえ). Either way the next child's file must
+  // not hold them.
+  RemoveLoggedSets(form_, decided);
+  sets_.LeftTheLog(decided);
   if (Unwritten() == 0) RemoveOwnRecord();
   else WriteRecord();
 }

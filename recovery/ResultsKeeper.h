@@ -65,7 +65,7 @@ class ResultsKeeper : public QObject, public IResultsKeeper {
  private:
   bool AskOnClosing();
   bool KeepSetUnderWay();
-  void LeaveWrittenSets();
+  void LeaveDecidedSets();
   void WriteRecord();
   void RemoveOwnRecord();
   void Drop();

@@ -23,6 +23,8 @@ void UnwrittenSets::LeftTheLog(int count) {
 
 int UnwrittenSets::WrittenCount(int logSetCount) const { return std::clamp(written_, 0, logSetCount); }
 
+int UnwrittenSets::DecidedCount(int logSetCount) const { return std::clamp(dropped_, 0, logSetCount); }
+
 int UnwrittenSets::Count(int logSetCount) const { return std::max(logSetCount - written_, 0); }
 
 int UnwrittenSets::ToAskAbout(int logSetCount) const {

@@ -2,8 +2,8 @@
 // Which kept sets of the results log no results file holds yet, and for
 // which child they were kept. Every press of 結果の記録 writes all of the
 // log, so what is unwritten is always its tail: the sets after the last
-// write. The written sets leave the log when 児名 changes to another child
-// (so that her results file never holds them).
+// write. The sets decided about (written, or given up) leave the log when
+// 児名 changes to another child, so that her results file never holds them.
 #include "platform/Ansi.h"
 
 #include <QDateTime>
@@ -25,6 +25,9 @@ class UnwrittenSets {
 
   // Sets at the start of the log that a results file holds.
   int WrittenCount(int logSetCount) const;
+  // Sets at the start of the log the teacher has decided about: written,
+  // or given up with いいえ.
+  int DecidedCount(int logSetCount) const;
   // Sets kept since the last write (dropped ones included: they are still
   // unwritten, though no question asks about them).
   int Count(int logSetCount) const;

@@ -3,6 +3,7 @@
 // Changing 児名 under unwritten sets asks the same three ways.
 #include "LessonHome.h"
 #include "lesson/CaseName.h"
+#include "lesson/core/LessonRun.h"
 #include "records/core/ResultsFile.h"
 #include "platform/StringList.h"
 
@@ -232,6 +233,28 @@ TEST_F(LessonHome, ASetUnderWayBesideUnwrittenSetsIsNamedInTheQuestion) {
   EXPECT_TRUE(home.Read(U("結果/") + Results()[0]).startsWith(Ansi("さくら\r\n2\r\n").c_str()));
 }
 
+// A full log cannot take the set under way: はい says so, and writes the
+// kept sets all the same, then closes.
+TEST_F(LessonHome, AFullLogAtClosingStillWritesTheKeptSets) {
+  form->show();
+  KeepASet();
+  form->BitBtn4->click();
+  form->BitBtn10->click();
+  form->BitBtn11->click();  // a set under way
+  form->LogSetCount = kMaxLoggedSets;
+  KeeperOf(*form).SetKept();
+  tp.dialogs.questions.clear();
+  tp.dialogs.messages.clear();
+  tp.dialogs.threeWayAnswers = {Answer::Yes};
+  QTest::mouseClick(form->Button1, Qt::LeftButton);  // もどる
+  ASSERT_EQ(tp.dialogs.questions.size(), 1u);
+  ASSERT_FALSE(tp.dialogs.messages.empty());
+  EXPECT_EQ(tp.dialogs.messages.front(), FullLogMessage());
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_EQ(Results().size(), 1);
+  EXPECT_EQ(KeeperOf(*form).Unwritten(), 0);
+}
+
 // Nothing to ask about: a set built or shown but with no answer scored, or
 // one whose end-of-set question the teacher has answered, kept or not.
 TEST_F(LessonHome, ASetWithoutAnswersOrAlreadyDecidedAsksNothing) {
@@ -259,14 +282,14 @@ struct NameCase {
   const char* nameAfter;      // 児名 after the question
   bool sakuraWritten;         // a results file for さくら
   int unwrittenAfter;         // what closing would still ask about
-  int logAfter;               // sets the results log holds: written ones leave it
+  int logAfter;               // sets the results log holds: written or given-up ones leave it
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 const NameCase kNameCases[] = {
     {"Yes", Answer::Yes, "たろう", true, 0, 0},
-    {"No", Answer::No, "たろう", false, 0, 1},
+    {"No", Answer::No, "たろう", false, 0, 0},  // given up: never in たろう's file
     {"Cancel", Answer::Cancel, "さくら", false, 1, 1},
 };
 
