@@ -3,6 +3,7 @@
 #include "platform/StringList.h"
 #include "registration/core/Dictionary.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace strokecheck {
@@ -11,9 +12,10 @@ Segments SegmentsOf(const LessonState& state, const QString& kanji) {
   const AnsiString wanted = ToAnsi(kanji);
   Segments segments;
   if (wanted.empty()) return segments;
-  const int registered = std::min(CharCount(state.ConfirmedKanji), kMaxKanji);
+  // The registration's slots, as the lesson and the sheets read them.
+  const int registered = std::clamp(state.SelectedCount, 0, kMaxKanji);
   for (int k = 0; k < registered; ++k)
-    if (state.ConfirmedKanji.substr(size_t(2 * k), 2) == wanted && state.RegSegCount[k] > 0) {
+    if (state.SelectedKanji[k] == wanted && state.RegSegCount[k] > 0) {
       for (int s = 0; s < std::min(state.RegSegCount[k], kMaxSegments); ++s) {
         segments.ends.push_back(state.RegSegEnd[k][s]);
         segments.words << FromAnsi(state.RegSegWord[k][s]);

@@ -278,7 +278,9 @@ TEST(KanjiSegments, TheRegistrationsBeforeTheDictionarys) {
   Segments fromDictionary = SegmentsOf(*state, QStringLiteral("休"));
   EXPECT_EQ(fromDictionary.ends, (std::vector<int>{2, 6}));
   EXPECT_EQ(fromDictionary.words, (QStringList{QStringLiteral("にんべん"), QStringLiteral("き")}));
-  state->ConfirmedKanji = Ansi("森休");
+  state->SelectedKanji[0] = Ansi("森");
+  state->SelectedKanji[1] = Ansi("休");
+  state->SelectedCount = 2;
   state->RegSegCount[1] = 1;
   state->RegSegEnd[1][0] = 6;
   state->RegSegWord[1][0] = Ansi("やすむ");
