@@ -63,9 +63,7 @@ class Page {
   // What the child reads (readings, segment words): the textbook typeface.
   void ChildText(const QRectF& mm, const QString& text, double points, int flags = Qt::AlignLeft | Qt::AlignVCenter,
                  const QColor& colour = kInk) {
-    QFont font(TextbookFontFamily());
-    font.setPointSizeF(points);
-    p_.setFont(font);
+    p_.setFont(Font(points, false, TextbookFontFamily()));
     p_.setPen(colour);
     p_.drawText(Px(mm), flags, text);
   }
@@ -173,8 +171,8 @@ class Page {
   }
 
  private:
-  static QFont Font(double points, bool bold) {
-    QFont font(JapaneseFontFamily());
+  static QFont Font(double points, bool bold, const QString& family = JapaneseFontFamily()) {
+    QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
