@@ -6,7 +6,7 @@ namespace {
 // The shape of CP932 text (not its table): a lead byte starts a two-byte
 // character whose second byte lies in 40-7E or 80-FC; every other byte is
 // a character of its own.
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsLeadByte(unsigned char b) { return IsCp932LeadByte(b); }
 bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 // Bytes that stand for no character on their own.
 bool IsInvalidSingleByte(unsigned char b) { return b == 0x80 || b == 0xA0 || b >= 0xFD; }
@@ -105,3 +105,5 @@ QString FromAnsi(const AnsiString& text) {
 }
 
 AnsiString Ansi(const char* utf8) { return ToAnsi(QString::fromUtf8(utf8)); }
+
+bool IsCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

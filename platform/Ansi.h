@@ -27,5 +27,8 @@ MissingCharacter FirstCharacterOutsideCp932(const QString& text);
 QString FromAnsi(const AnsiString& text);
 // A UTF-8 literal from the source code as CP932 bytes: Ansi("画数").
 AnsiString Ansi(const char* utf8);
+
+// A byte that starts a two-byte character of code page 932 (81-9F, E0-FC).
+bool IsCp932LeadByte(unsigned char b);
 // Character count of lesson text: every character is taken as two bytes.
 inline int CharCount(const AnsiString& text) { return int(text.size()) / 2; }

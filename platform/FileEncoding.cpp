@@ -56,8 +56,6 @@ bool IsStrictUtf8(QByteArrayView bytes, bool& multiByte) {
   return true;
 }
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // Characters of code page 932 that the program's own files do not hold and
 // that a Japanese text rarely does: the second-level kanji (from 989F on),
 // and after them the NEC-selected and IBM extensions and the user-defined
@@ -73,7 +71,7 @@ int RarePairs(QByteArrayView cp932) {
   int rare = 0;
   for (qsizetype i = 0; i < cp932.size(); ++i) {
     const auto b = static_cast<unsigned char>(cp932[i]);
-    if (!IsLeadByte(b) || i + 1 >= cp932.size()) continue;
+    if (!IsCp932LeadByte(b) || i + 1 >= cp932.size()) continue;
     if (IsRarePair(b, static_cast<unsigned char>(cp932[i + 1]))) ++rare;
     ++i;
   }
