@@ -91,7 +91,11 @@ QString LessonNumbersText(const LessonTally& lesson, ChartGrain grain) {
 void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& allLessons) {
   // Many lessons are shown by week or by month.
   const ChartGrain grain = GrainFor(allLessons);
-  const std::vector<LessonTally> lessons = GroupLessons(allLessons, grain);
+  PaintGroupedChart(painter, area, GroupLessons(allLessons, grain), grain);
+}
+
+void PaintGroupedChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& lessons,
+                       ChartGrain grain) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetricsF metrics(painter.font());
@@ -192,7 +196,7 @@ QString ProgressChart::HoverTextAt(const QPoint& point) const {
 void ProgressChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  PaintProgressChart(painter, QRectF(rect()), lessons_);
+  PaintGroupedChart(painter, QRectF(rect()), points_, grain_);
   if (hovered_ >= 0 && hovered_ < int(points_.size())) {
     const PlotFrame frame(QRectF(rect()), points_, QFontMetricsF(font()));
     const qreal x = frame.X(points_[size_t(hovered_)].lessonTime, points_.size());

@@ -13,6 +13,9 @@ namespace progress {
 // Draws the chart of `lessons` into `area`: one point per lesson, or per
 // week or month when they are many (progress/core/ChartGrouping.h).
 void PaintProgressChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& lessons);
+// The same, of lessons already grouped at `grain` (the window keeps them).
+void PaintGroupedChart(QPainter& painter, const QRectF& area, const std::vector<LessonTally>& lessons,
+                       ChartGrain grain);
 
 // The numbers of one point (a lesson, a week's or a month's lessons), as
 // the chart shows them when pointed at.
