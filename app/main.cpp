@@ -57,9 +57,10 @@ int RunProgram(int argc, char* argv[]) {
   auto form = std::make_unique<TForm1>(platform);
   qtDialogs.SetParent(form.get());
   // The keeper of the results: the window's questions on closing and on a
-  // change of 児名, and the recovery record (owned by the window).
-  auto* keeper = new recovery::ResultsKeeper(*form);
-  form->Keeper = keeper;
+  // change of 児名, and the recovery record. Declared after the window, so
+  // that it goes first, while the lesson state it reads is still there.
+  auto keeper = std::make_unique<recovery::ResultsKeeper>(*form);
+  form->Keeper = keeper.get();
   // Without a window manager a maximized request keeps the default size,
   // so the window is first given the whole screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
@@ -70,6 +71,8 @@ int RunProgram(int argc, char* argv[]) {
   QTimer::singleShot(0, form.get(), [&] { RunGuarded(dialogs, [&] { keeper->OfferRecovery(); }); });
   if (scripted) RunScriptSteps(*scripted, *form);
   app.exec();
+  form->Keeper = nullptr;
+  keeper.reset();
   return 0;
 }
 
