@@ -43,6 +43,7 @@ const char* KindName(FormKind kind) {
     case FormKind::PartPlace: return "part_place";
     case FormKind::PartSize: return "part_size";
     case FormKind::PartMirrored: return "part_mirrored";
+    case FormKind::LooksLike: return "looks_like";
   }
   return "";
 }
@@ -63,6 +64,8 @@ const char* StateName(FormState state) {
     case FormState::Smaller: return "smaller";
     case FormState::AsModel: return "as_model";
     case FormState::Mirrored: return "mirrored";
+    case FormState::ModelKanji: return "model_kanji";
+    case FormState::OtherKanji: return "other_kanji";
   }
   return "";
 }
@@ -73,6 +76,7 @@ QByteArray FormFindingJson(const FormFinding& f) {
   QByteArray out = "{\"kind\": \"" + QByteArray(KindName(f.kind)) + "\", \"strokes\": " + NumberList(f.strokes);
   if (f.kind == FormKind::End) out += QByteArray(", \"end\": \"") + (f.atStart ? "start" : "end") + "\"";
   if (f.part > 0) out += ", \"part\": " + QByteArray::number(f.part) + ", \"word\": " + Quoted(f.partWord);
+  if (f.kind == FormKind::LooksLike) out += ", \"kanji\": " + Quoted(f.otherKanji);
   out += QByteArray(", \"model\": \"") + StateName(f.model) + "\", \"written\": \"" + StateName(f.written) +
          "\", \"model_measure\": " + QByteArray::number(f.modelMeasure, 'f', 2) +
          ", \"written_measure\": " + QByteArray::number(f.writtenMeasure, 'f', 2) + "}";

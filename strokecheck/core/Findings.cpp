@@ -40,6 +40,12 @@ QString FormFindingInWords(const FormFinding& finding) {
                                                   : QStringLiteral("%1が小さすぎます").arg(part);
     case FormKind::PartMirrored:
       return QStringLiteral("%1の左右が逆です").arg(part);
+    case FormKind::LooksLike: {
+      QStringList strokes;
+      for (int s : finding.strokes) strokes << Numbered(s);
+      const QString which = strokes.isEmpty() ? QString() : QStringLiteral("（%1）").arg(strokes.join(QStringLiteral("・")));
+      return QStringLiteral("「%1」に見える字形です%2").arg(finding.otherKanji, which);
+    }
   }
   return {};
 }

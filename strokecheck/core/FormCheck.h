@@ -7,6 +7,7 @@
 // judged; while the writing is in progress, only those written so far, so
 // a finding comes at the pen-up of the later of its strokes.
 #include "strokecheck/core/FormFinding.h"
+#include "strokecheck/core/LookAlikes.h"
 #include "strokecheck/core/StrokeGeometry.h"
 
 #include <vector>
@@ -17,6 +18,9 @@ namespace strokecheck {
 struct FormOptions {
   bool judged = true;
   Segments segments;  // none: the parts are not judged
+  // Other kanji of the same strokes (LookAlikes.h); none: a finished
+  // writing is not compared with other kanji.
+  std::vector<LookAlike> lookAlikes;
 };
 
 // The form findings. `modelSamples`: the model strokes resampled, in widths

@@ -24,6 +24,7 @@ enum class FormKind {
   PartPlace,     // where a part stands beside the others
   PartSize,      // a part's size beside the others
   PartMirrored,  // a part written the other way round, left for right
+  LooksLike,     // the whole writing is another kanji of the same strokes
 };
 
 // What the model has, and what was written, for one finding.
@@ -42,6 +43,8 @@ enum class FormState {
   Smaller,     // it is smaller
   AsModel,     // the part faces as the model's
   Mirrored,    // it is the model's left for right
+  ModelKanji,  // the writing is the model's kanji
+  OtherKanji,  // it lies nearer another kanji's strokes
 };
 
 struct FormFinding {
@@ -52,11 +55,15 @@ struct FormFinding {
   bool atStart = false;  // End: the first stroke's start (else its end)
   int part = 0;          // from 1 for the part kinds; 0 otherwise
   QString partWord;      // the part's word, when known
+  QString otherKanji;    // LooksLike: the kanji the writing is nearer
   FormState model = FormState::Longer;
   FormState written = FormState::NotLonger;
   // The measure behind the finding, model and written, in widths of the
   // model's square (Length: the ratio of the two strokes' lengths; Part
-  // kinds: the part's shift, its size ratio, its mirrored fit).
+  // kinds: the part's shift, its size ratio, its mirrored fit; LooksLike:
+  // the strokes' mean distance from the model's, and from the other
+  // kanji's, by their numbers; its strokes are those that stand as the
+  // other kanji's).
   double modelMeasure = 0;
   double writtenMeasure = 0;
   bool operator==(const FormFinding&) const = default;

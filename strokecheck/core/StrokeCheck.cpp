@@ -2,6 +2,7 @@
 
 #include "strokecheck/core/ByNumberFit.h"
 #include "strokecheck/core/FitRounds.h"
+#include "strokecheck/core/LookAlikes.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -195,7 +196,14 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
   check.stage = n < m ? stage : Stage::Complete;
 
   const ModelShapes shapes(modelStrokes);
-  const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth) : FitWhole(shapes, written, boxWidth);
+  // A finished writing of another kanji of the same strokes: the strokes
+  // written in order, each of its kind, standing as that kanji's.
+  std::optional<NearerKanji> lookAlike;
+  if (!check.InProgress() && form.judged && n == m)
+    lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, form.lookAlikes);
+  const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
+                        : lookAlike        ? FitByNumber(shapes, written, boxWidth)
+                                           : FitWhole(shapes, written, boxWidth);
   check.writingToModel = chosen.fit;
   const std::vector<Unit>& units = chosen.units;
   const std::vector<Polyline>& fitted = chosen.writtenStrokes;
@@ -271,6 +279,17 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
         distances.push_back(verdict.distance);
     check.formLooseness = Looseness(distances);
     check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
+    if (lookAlike) {
+      FormFinding finding;
+      finding.kind = FormKind::LooksLike;
+      finding.strokes = lookAlike->strokes;
+      finding.otherKanji = form.lookAlikes[size_t(lookAlike->index)].kanji;
+      finding.model = FormState::ModelKanji;
+      finding.written = FormState::OtherKanji;
+      finding.modelMeasure = lookAlike->modelDistance;
+      finding.writtenMeasure = lookAlike->otherDistance;
+      check.form.insert(check.form.begin(), finding);
+    }
   }
   return check;
 }

@@ -101,7 +101,7 @@ std::vector<Tally*> FormCases::Tallies() {
 
 void FormCases::Run(const FormKanji& k) {
   const Writing model{k.model, kModelFileBoxWidth};
-  const FormOptions options{true, k.segments};
+  const FormOptions options{true, k.segments, k.lookAlikes};
   const int m = int(k.model.size());
   const std::vector<Polyline> samples = Resampled(InWidthsOfItsSquare(model));
   // The relations clear for any writing, however loose.
@@ -274,7 +274,7 @@ void FormCases::RunPairs(const std::function<bool(const QString&, FormKanji&)>& 
         FormKanji a, b;
         if (!load(group.mid(i, 1), a) || !load(group.mid(j, 1), b)) continue;
         const Writing model{a.model, kModelFileBoxWidth};
-        const FormOptions options{true, a.segments};
+        const FormOptions options{true, a.segments, a.lookAlikes};
         for (int kind = 0; kind < 3; ++kind)
           for (int sample = 0; sample < samples; ++sample) {
             Random random(seed ^ (uint64_t(pairNumber) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(kind * 1000 + sample) << 40));

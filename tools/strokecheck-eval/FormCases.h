@@ -25,6 +25,7 @@ struct FormKanji {
   QString kanji;
   std::vector<Polyline> model;  // in the model files' units
   Segments segments;
+  std::vector<LookAlike> lookAlikes;
   double boxWidth = 384;
   // The strokes as a child writes them.
   std::function<std::vector<Polyline>(Random&, const std::vector<Polyline>&)> written;

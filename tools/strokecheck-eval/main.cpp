@@ -1,10 +1,11 @@
 // strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--only KANJI...] [--neat]
 //                  [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form]
-//                  [--relations]
+//                  [--relations] [--look-alikes]
 //
 // The form cases (FormCases.h) come after the others: --pair-samples N
 // writings of each real pair per way and kind (10), --no-form leaves them
-// out, --relations prints the relations each model makes clear. The parts
+// out, --relations prints the relations each model makes clear, --look-alikes
+// each model's look-alikes (LookAlikes.txt beside the traces). The parts
 // are those of the segment dictionary KDic.txt in the folder.
 // Makes test writings from every model trace in the folder (one per case
 // and kanji, from a fixed seed) and prints how often the stroke check
@@ -42,6 +43,7 @@
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
 #include "strokecheck/core/KanjiSegments.h"
+#include "strokecheck/core/LookAlikeList.h"
 #include "registration/core/Dictionary.h"
 #include "strokecheck/core/StrokeCheck.h"
 
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: strokecheck-eval TRACES_FOLDER [--seed N] [--box-width W] [--every N] [--neat] "
-                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form] [--relations]\n");
+                 "[--only KANJI...] [--case NAME[,NAME...]] [--show-failures] [--pair-samples N] [--no-form] [--relations] "
+                 "[--look-alikes]\n");
     return 2;
   }
   uint64_t seed = 20261215;
@@ -135,6 +138,7 @@ int main(int argc, char** argv) {
   int pairSamples = 10;    // writings of each real pair per way and kind
   bool formCases = true;
   bool showRelations = false;  // print the relations each model makes clear
+  bool showLookAlikes = false;  // print each model's look-alikes
   StrokeMovement movement;
   for (int i = 2; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) seed = args[++i].toULongLong();
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
     else if (args[i] == QLatin1String("--pair-samples") && i + 1 < args.size()) pairSamples = std::max(0, args[++i].toInt());
     else if (args[i] == QLatin1String("--no-form")) formCases = false;
     else if (args[i] == QLatin1String("--relations")) showRelations = true;
+    else if (args[i] == QLatin1String("--look-alikes")) showLookAlikes = true;
   }
   QDir folder(args[1]);
   QStringList names = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
@@ -165,6 +170,15 @@ int main(int argc, char** argv) {
   } catch (const EPlatformError& error) {
     std::fprintf(stderr, "no segment dictionary: %s\n", error.what());
   }
+  // The look-alikes of each kanji, from the list beside the traces.
+  auto lookAlikesOf = [&](const QString& kanji) {
+    try {
+      return LookAlikesOf(folder.path(), kanji);
+    } catch (const EPlatformError& error) {
+      std::fprintf(stderr, "no look-alikes for %s: %s\n", kanji.toUtf8().constData(), error.what());
+      return std::vector<LookAlike>{};
+    }
+  };
   FormCases form(neat);
   Tally correct{"correct  (judged fully correct)", neat ? 0.995 : 0.98};
   Tally swapped{"swapped  (exactly those two out of order)", neat ? 0.98 : 0.95};
@@ -206,8 +220,13 @@ int main(int argc, char** argv) {
     const Writing modelWriting{model, kModelFileBoxWidth};
     const int m = int(model.size());
     const QString kanji = QFileInfo(name).completeBaseName();
-    const FormOptions formOptions{true, SegmentsOf(*dictionary, kanji)};
+    const FormOptions formOptions{true, SegmentsOf(*dictionary, kanji), lookAlikesOf(kanji)};
     if (showRelations) PrintRelations(kanji, model, formOptions.segments);
+    if (showLookAlikes && !formOptions.lookAlikes.empty()) {
+      QString line = kanji + QStringLiteral(":");
+      for (const auto& other : formOptions.lookAlikes) line += QStringLiteral(" ") + other.kanji;
+      std::printf("%s\n", line.toUtf8().constData());
+    }
     auto randomFor = [&](int caseNumber) {
       return Random(seed ^ (uint64_t(index + 1) * 0x100000001B3ull) ^ (uint64_t(caseNumber) << 56));
     };
@@ -422,7 +441,7 @@ int main(int argc, char** argv) {
       }
     }
     if (formCases && onlyCases.isEmpty()) {
-      FormKanji formKanji{kanji, model, formOptions.segments, boxWidth, written, randomFor};
+      FormKanji formKanji{kanji, model, formOptions.segments, formOptions.lookAlikes, boxWidth, written, randomFor};
       form.Run(formKanji);
     }
   }
@@ -437,6 +456,7 @@ int main(int argc, char** argv) {
           }
           out.kanji = kanji;
           out.segments = SegmentsOf(*dictionary, kanji);
+          out.lookAlikes = lookAlikesOf(kanji);
           out.boxWidth = boxWidth;
           return true;
         },

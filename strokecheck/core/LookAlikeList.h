@@ -1,0 +1,31 @@
+#pragma once
+// Which kanji look alike (LookAlikes.h), kept in the traces folder beside
+// the model traces: LookAlikes.txt, a line for each kanji that has any,
+// the kanji, a comma and its look-alikes, e.g. 「土,士子工才」 (CP932, CR LF,
+// as the program's other files). kanjilookalikes writes it from the model
+// traces; the check reads the line of the kanji it judges.
+#include "strokecheck/core/LookAlikes.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace strokecheck {
+
+inline constexpr char kLookAlikeFileName[] = "LookAlikes.txt";
+
+// The look-alikes of `kanji` among `models` (each kanji's strokes, in
+// widths of its square), in the map's order.
+QStringList LookAlikesAmong(const std::map<QString, std::vector<Polyline>>& models, const QString& kanji);
+
+// The file's lines for every kanji of `models` that has look-alikes.
+QStringList LookAlikeLines(const std::map<QString, std::vector<Polyline>>& models);
+
+// The look-alikes the list gives for `kanji` (none when the list has no
+// line for it), with their model traces from the same folder. A listed
+// kanji that is not one ideograph, or has no trace there, is left out.
+// Raises EPlatformError when the list or a listed trace cannot be read.
+std::vector<LookAlike> LookAlikesOf(const QString& tracesFolder, const QString& kanji);
+
+}  // namespace strokecheck

@@ -1,0 +1,164 @@
+#include "strokecheck/core/LookAlikes.h"
+
+#include "strokecheck/core/Assignment.h"
+#include "strokecheck/core/ByNumberFit.h"
+#include "strokecheck/core/CurveComparison.h"
+#include "strokecheck/core/ModelShapes.h"
+#include "strokecheck/core/StrokeShape.h"
+#include "strokecheck/core/Thresholds.h"
+#include "strokecheck/core/WritingFit.h"
+
+namespace strokecheck {
+
+using namespace limits;
+
+namespace {
+
+std::vector<Polyline> Resampled(const std::vector<Polyline>& strokes, const AffineMap& map = {}) {
+  std::vector<Polyline> out;
+  for (const Polyline& stroke : strokes) out.push_back(Resample(Mapped(stroke, map), kSamplesPerStroke));
+  return out;
+}
+
+// The mean square of the distances of two resampled curves, point by
+// point, whichever way round is less. Squares, not distances: how a
+// child's strokes stray adds to both kanji's alike, and what differs
+// between the kanji then stands out in the difference of the two.
+double SquaredGap(const Polyline& writtenSamples, const Polyline& modelSamples) {
+  const size_t n = std::min(writtenSamples.size(), modelSamples.size());
+  if (n == 0) return kImpossible;
+  double forward = 0, backward = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Point a = writtenSamples[i] - modelSamples[i], b = writtenSamples[n - 1 - i] - modelSamples[i];
+    forward += a.x * a.x + a.y * a.y;
+    backward += b.x * b.x + b.y * b.y;
+  }
+  return std::min(forward, backward) / double(n);
+}
+
+// The written strokes, resampled, the writing's box fitted onto the
+// model's.
+std::vector<Polyline> BoxFitted(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
+                                double boxWidth) {
+  return Resampled(written, BoundingBoxFit(BoundsOf(model), BoundsOf(written), boxWidth));
+}
+
+// The written strokes (box-fitted) carried on by the affine map that puts
+// each stroke's points nearest to those of the model stroke it is taken
+// for (`modelOf`): a writing turned, slanted or squeezed as a whole is no
+// other kanji. Each is run the model stroke's way.
+std::vector<Polyline> Refitted(const std::vector<Polyline>& modelSamples, std::vector<Polyline> samples,
+                               const std::vector<int>& modelOf) {
+  std::vector<Point> from, to;
+  for (size_t w = 0; w < samples.size(); ++w) {
+    const Polyline& target = modelSamples[size_t(modelOf[w])];
+    const CurveFit way = CompareCurves(samples[w], target);
+    if (way.backward < way.forward) samples[w] = Reversed(std::move(samples[w]));
+    const size_t n = std::min(samples[w].size(), target.size());
+    for (size_t i = 0; i < n; ++i) {
+      from.push_back(samples[w][i]);
+      to.push_back(target[i]);
+    }
+  }
+  const AffineMap refit = FitAffine(from, to, std::vector<double>(from.size(), 1.0), kFitStiffness);
+  for (Polyline& stroke : samples) stroke = Mapped(stroke, refit);
+  return samples;
+}
+
+std::vector<int> ByNumber(size_t count) {
+  std::vector<int> modelOf(count);
+  for (size_t s = 0; s < count; ++s) modelOf[s] = int(s);
+  return modelOf;
+}
+
+// Each written stroke's squared gap from the model stroke of its number.
+std::vector<double> DistancesByNumber(const std::vector<Polyline>& modelSamples,
+                                      const std::vector<Polyline>& writtenSamples) {
+  std::vector<double> distances;
+  for (size_t s = 0; s < modelSamples.size(); ++s) distances.push_back(SquaredGap(writtenSamples[s], modelSamples[s]));
+  return distances;
+}
+
+// The strokes' mean squared gap from the model's, each taken for
+// whichever model stroke makes the least sum, refitted by those: a
+// writing of the model's kanji in another order lies near it too.
+double LeastGapInAnyOrder(const std::vector<Polyline>& modelSamples, const std::vector<Polyline>& boxFitted) {
+  auto costs = [&](const std::vector<Polyline>& samples) {
+    std::vector<std::vector<double>> cost(samples.size(), std::vector<double>(modelSamples.size()));
+    for (size_t w = 0; w < samples.size(); ++w)
+      for (size_t s = 0; s < modelSamples.size(); ++s) cost[w][s] = SquaredGap(samples[w], modelSamples[s]);
+    return cost;
+  };
+  const std::vector<int> first = LeastCostAssignment(costs(boxFitted));
+  const auto cost = costs(Refitted(modelSamples, boxFitted, first));
+  const std::vector<int> columnOf = LeastCostAssignment(cost);
+  double sum = 0;
+  for (size_t w = 0; w < boxFitted.size(); ++w) sum += cost[w][size_t(columnOf[w])];
+  return boxFitted.empty() ? 0 : sum / double(boxFitted.size());
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0 : sum / double(values.size());
+}
+
+// Whether each stroke of `other`, fitted by its number onto the model's,
+// has the model stroke's form; its size may differ, as the part it
+// belongs to is narrower or wider in the other kanji.
+bool FormsOnto(const std::vector<Polyline>& model, const std::vector<Polyline>& other) {
+  const ModelShapes shapes(model);
+  const Fitted byNumber = FitByNumber(shapes, other, 1);
+  for (size_t s = 0; s < model.size(); ++s) {
+    Polyline samples = Resample(byNumber.writtenStrokes[s], kSamplesPerStroke);
+    const CurveFit way = CompareCurves(samples, shapes.samples[s]);
+    if (way.backward < way.forward) samples = Reversed(std::move(samples));
+    if (CompareForms(samples, shapes.samples[s]).share > kByNumberFormShare) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& other) {
+  if (model.empty() || model.size() != other.size()) return false;
+  for (size_t s = 0; s < model.size(); ++s)
+    if (model[s].size() < 2 || other[s].size() < 2) return false;
+  return FormsOnto(model, other) && FormsOnto(other, model);
+}
+
+std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
+                                           double boxWidth, const std::vector<LookAlike>& lookAlikes) {
+  if (lookAlikes.empty() || model.empty() || written.size() != model.size()) return std::nullopt;
+  for (const Polyline& stroke : written)
+    if (stroke.empty()) return std::nullopt;
+  const std::vector<Polyline> modelSamples = Resampled(model);
+  const std::vector<Polyline> boxFitted = BoxFitted(model, written, boxWidth);
+  const std::vector<Polyline> onModel = Refitted(modelSamples, boxFitted, ByNumber(model.size()));
+  const std::vector<double> toModel = DistancesByNumber(modelSamples, onModel);
+  const double modelDistance = Mean(toModel);
+  // The model's strokes in another order: a swap, not another kanji.
+  double modelInAnyOrder = -1;
+  std::optional<NearerKanji> nearest;
+  for (size_t k = 0; k < lookAlikes.size(); ++k) {
+    const std::vector<Polyline>& other = lookAlikes[k].strokes;
+    if (other.size() != model.size()) continue;
+    const std::vector<Polyline> otherSamples = Resampled(other);
+    const std::vector<double> toOther = DistancesByNumber(otherSamples, Refitted(otherSamples, BoxFitted(other, written, boxWidth), ByNumber(other.size())));
+    const double otherDistance = Mean(toOther);
+    if (otherDistance + kLookAlikeMargin >= modelDistance) continue;
+    if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(modelSamples, boxFitted);
+    if (otherDistance + kLookAlikeMargin >= modelInAnyOrder) continue;
+    if (nearest && otherDistance >= nearest->otherDistance) continue;
+    NearerKanji found;
+    found.index = int(k);
+    found.modelDistance = modelDistance;
+    found.otherDistance = otherDistance;
+    for (size_t s = 0; s < model.size(); ++s)
+      if (toModel[s] - toOther[s] >= kLookAlikeStrokeMargin) found.strokes.push_back(int(s) + 1);
+    nearest = found;
+  }
+  return nearest;
+}
+
+}  // namespace strokecheck

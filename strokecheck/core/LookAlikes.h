@@ -1,0 +1,44 @@
+#pragma once
+// Other kanji a writing may be: kanji of as many strokes, each of the
+// model stroke's kind in the same order, whose strokes stand otherwise
+// (士 for 土, 未 for 末, 入 for 人). A child who writes one of them for the
+// model writes its strokes in order, each of the right kind: nothing but
+// the form tells them apart, and the form as a whole tells it best. A
+// finished writing that lies clearly nearer such a kanji than the model,
+// stroke by stroke in its order, is that kanji (FormKind::LooksLike).
+#include "strokecheck/core/StrokeGeometry.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace strokecheck {
+
+// Another kanji's model strokes, in widths of its square.
+struct LookAlike {
+  QString kanji;
+  std::vector<Polyline> strokes;
+};
+
+// Whether `other` is a look-alike of `model` (both in widths of their
+// squares): as many strokes, each, fitted by its number onto the other's,
+// of that stroke's kind, both ways round.
+bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& other);
+
+// A finished writing taken for a look-alike.
+struct NearerKanji {
+  int index = -1;             // into the look-alikes
+  double modelDistance = 0;   // the strokes' mean distance from the model's, by number
+  double otherDistance = 0;   // and from the look-alike's
+  std::vector<int> strokes;   // model strokes (from 1) that stand as the look-alike's
+};
+
+// The look-alike a finished writing of as many strokes as the model lies
+// clearly nearer than the model, its strokes taken by their numbers, each
+// kanji's box fitted onto the writing's; nothing when there is none.
+// `model`: in widths of its square; `boxWidth`: the writing's square, 0
+// when not known.
+std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
+                                           double boxWidth, const std::vector<LookAlike>& lookAlikes);
+
+}  // namespace strokecheck
