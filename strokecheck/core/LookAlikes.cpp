@@ -8,6 +8,8 @@
 #include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
+#include <algorithm>
+
 namespace strokecheck {
 
 using namespace limits;
@@ -81,16 +83,20 @@ std::vector<double> DistancesByNumber(const std::vector<Polyline>& modelSamples,
 
 // The strokes' mean squared gap from the model's, each taken for
 // whichever model stroke makes the least sum, refitted by those: a
-// writing of the model's kanji in another order lies near it too.
+// writing of the model's kanji in another order lies near it too (while
+// the child writes, with strokes of any number: one written ahead).
 double LeastGapInAnyOrder(const std::vector<Polyline>& modelSamples, const std::vector<Polyline>& boxFitted) {
+  const size_t m = modelSamples.size();
+  // Rows for strokes not written yet cost nothing anywhere.
   auto costs = [&](const std::vector<Polyline>& samples) {
-    std::vector<std::vector<double>> cost(samples.size(), std::vector<double>(modelSamples.size()));
+    std::vector<std::vector<double>> cost(m, std::vector<double>(m, 0.0));
     for (size_t w = 0; w < samples.size(); ++w)
-      for (size_t s = 0; s < modelSamples.size(); ++s) cost[w][s] = SquaredGap(samples[w], modelSamples[s]);
+      for (size_t s = 0; s < m; ++s) cost[w][s] = SquaredGap(samples[w], modelSamples[s]);
     return cost;
   };
-  const std::vector<int> first = LeastCostAssignment(costs(boxFitted));
-  const auto cost = costs(Refitted(modelSamples, boxFitted, first));
+  std::vector<int> modelOf = LeastCostAssignment(costs(boxFitted));
+  modelOf.resize(boxFitted.size());
+  const auto cost = costs(Refitted(modelSamples, boxFitted, modelOf));
   const std::vector<int> columnOf = LeastCostAssignment(cost);
   double sum = 0;
   for (size_t w = 0; w < boxFitted.size(); ++w) sum += cost[w][size_t(columnOf[w])];
@@ -129,32 +135,44 @@ bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>&
 
 std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
                                            double boxWidth, const std::vector<LookAlike>& lookAlikes) {
-  if (lookAlikes.empty() || model.empty() || written.size() != model.size()) return std::nullopt;
+  if (lookAlikes.empty() || written.empty() || written.size() > model.size()) return std::nullopt;
   for (const Polyline& stroke : written)
     if (stroke.empty()) return std::nullopt;
-  const std::vector<Polyline> modelSamples = Resampled(model);
-  const std::vector<Polyline> boxFitted = BoxFitted(model, written, boxWidth);
-  const std::vector<Polyline> onModel = Refitted(modelSamples, boxFitted, ByNumber(model.size()));
+  const size_t n = written.size();
+  // The strokes written so far, of each kanji.
+  auto first = [n](const std::vector<Polyline>& strokes) {
+    return std::vector<Polyline>(strokes.begin(), strokes.begin() + std::ptrdiff_t(n));
+  };
+  const std::vector<Polyline> modelSoFar = first(model);
+  const std::vector<Polyline> modelSamples = Resampled(modelSoFar);
+  const std::vector<Polyline> boxFitted = BoxFitted(modelSoFar, written, boxWidth);
+  const std::vector<Polyline> onModel = Refitted(modelSamples, boxFitted, ByNumber(n));
   const std::vector<double> toModel = DistancesByNumber(modelSamples, onModel);
   const double modelDistance = Mean(toModel);
   // The model's strokes in another order: a swap, not another kanji.
   double modelInAnyOrder = -1;
   std::optional<NearerKanji> nearest;
   for (size_t k = 0; k < lookAlikes.size(); ++k) {
-    const std::vector<Polyline>& other = lookAlikes[k].strokes;
-    if (other.size() != model.size()) continue;
+    if (lookAlikes[k].strokes.size() != model.size()) continue;
+    const std::vector<Polyline> other = first(lookAlikes[k].strokes);
     const std::vector<Polyline> otherSamples = Resampled(other);
-    const std::vector<double> toOther = DistancesByNumber(otherSamples, Refitted(otherSamples, BoxFitted(other, written, boxWidth), ByNumber(other.size())));
+    const std::vector<double> toOther =
+        DistancesByNumber(otherSamples, Refitted(otherSamples, BoxFitted(other, written, boxWidth), ByNumber(n)));
     const double otherDistance = Mean(toOther);
     if (otherDistance + kLookAlikeMargin >= modelDistance) continue;
-    if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(modelSamples, boxFitted);
+    // Before the writing is finished, the newest stroke may be a stray
+    // line or one written ahead: every stroke lies on the look-alike's.
+    if (n < model.size() && *std::max_element(toOther.begin(), toOther.end()) > kLookAlikeSoFarStrokeGap) continue;
+    if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(Resampled(model), boxFitted);
     if (otherDistance + kLookAlikeMargin >= modelInAnyOrder) continue;
+    // Nor may the strokes so far be the model's with one written ahead.
+    if (n < model.size() && otherDistance >= kLookAlikeSoFarShare * modelInAnyOrder) continue;
     if (nearest && otherDistance >= nearest->otherDistance) continue;
     NearerKanji found;
     found.index = int(k);
     found.modelDistance = modelDistance;
     found.otherDistance = otherDistance;
-    for (size_t s = 0; s < model.size(); ++s)
+    for (size_t s = 0; s < n; ++s)
       if (toModel[s] - toOther[s] >= kLookAlikeStrokeMargin) found.strokes.push_back(int(s) + 1);
     nearest = found;
   }

@@ -14,10 +14,13 @@
 
 namespace strokecheck {
 
-// Another kanji's model strokes, in widths of its square.
+// Another kanji's model strokes, in widths of its square; or the model's
+// own with one of its parts turned left for right (`mirroredPart`, from 1),
+// which a child who writes a part mirrored writes in its own order too.
 struct LookAlike {
   QString kanji;
   std::vector<Polyline> strokes;
+  int mirroredPart = 0;
 };
 
 // Whether `other` is a look-alike of `model` (both in widths of their
@@ -33,11 +36,11 @@ struct NearerKanji {
   std::vector<int> strokes;   // model strokes (from 1) that stand as the look-alike's
 };
 
-// The look-alike a finished writing of as many strokes as the model lies
-// clearly nearer than the model, its strokes taken by their numbers, each
-// kanji's box fitted onto the writing's; nothing when there is none.
-// `model`: in widths of its square; `boxWidth`: the writing's square, 0
-// when not known.
+// The look-alike a writing lies clearly nearer than the model, its strokes
+// taken by their numbers, each kanji's box fitted onto the writing's;
+// nothing when there is none. A writing of fewer strokes than the model is
+// compared with the first strokes of each. `model`: in widths of its
+// square; `boxWidth`: the writing's square, 0 when not known.
 std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
                                            double boxWidth, const std::vector<LookAlike>& lookAlikes);
 

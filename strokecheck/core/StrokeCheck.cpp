@@ -3,6 +3,7 @@
 #include "strokecheck/core/ByNumberFit.h"
 #include "strokecheck/core/FitRounds.h"
 #include "strokecheck/core/LookAlikes.h"
+#include "strokecheck/core/MirroredParts.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -198,9 +199,39 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
   const ModelShapes shapes(modelStrokes);
   // A finished writing of another kanji of the same strokes: the strokes
   // written in order, each of its kind, standing as that kanji's.
+  // Or the model with a part mirrored: then the strokes are judged as the
+  // mirrored part has them (a bar still runs left to right), and the part
+  // is what differs.
   std::optional<NearerKanji> lookAlike;
-  if (!check.InProgress() && form.judged && n == m)
-    lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, form.lookAlikes);
+  std::vector<LookAlike> candidates;
+  // While the child writes, a part is told mirrored once all its strokes
+  // are written; another kanji, once the writing is finished.
+  if (form.judged && n > 0 && (n == m || check.InProgress())) {
+    if (!check.InProgress()) candidates = form.lookAlikes;
+    for (LookAlike& mirrored : MirroredPartLookAlikes(modelStrokes, form.segments))
+      if (!check.InProgress() || form.segments.ends[size_t(mirrored.mirroredPart - 1)] <= n)
+        candidates.push_back(std::move(mirrored));
+    lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, candidates);
+  }
+  if (lookAlike && candidates[size_t(lookAlike->index)].mirroredPart > 0) {
+    const int part = candidates[size_t(lookAlike->index)].mirroredPart;
+    FormOptions orderOnly;
+    orderOnly.judged = false;
+    StrokeCheck mirrored = CheckWriting({candidates[size_t(lookAlike->index)].strokes, 1}, writing, stage, orderOnly);
+    FormFinding finding;
+    finding.kind = FormKind::PartMirrored;
+    finding.part = part;
+    if (part <= form.segments.words.size()) finding.partWord = form.segments.words[part - 1];
+    const int first = part == 1 ? 1 : form.segments.ends[size_t(part - 2)] + 1;
+    for (int s = first; s <= form.segments.ends[size_t(part - 1)]; ++s) finding.strokes.push_back(s);
+    finding.model = FormState::AsModel;
+    finding.written = FormState::Mirrored;
+    finding.modelMeasure = lookAlike->modelDistance;
+    finding.writtenMeasure = lookAlike->otherDistance;
+    mirrored.formJudged = true;
+    mirrored.form = {finding};
+    return mirrored;
+  }
   const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
                         : lookAlike        ? FitByNumber(shapes, written, boxWidth)
                                            : FitWhole(shapes, written, boxWidth);
@@ -283,7 +314,7 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       FormFinding finding;
       finding.kind = FormKind::LooksLike;
       finding.strokes = lookAlike->strokes;
-      finding.otherKanji = form.lookAlikes[size_t(lookAlike->index)].kanji;
+      finding.otherKanji = candidates[size_t(lookAlike->index)].kanji;
       finding.model = FormState::ModelKanji;
       finding.written = FormState::OtherKanji;
       finding.modelMeasure = lookAlike->modelDistance;

@@ -478,5 +478,26 @@ inline constexpr double kLookAlikeMargin = 0.0;
 // stroke is this much more than from the look-alike's: the ones that make
 // the other kanji.
 inline constexpr double kLookAlikeStrokeMargin = 0.002;
+// While the child writes, a look-alike is taken only when every stroke so
+// far lies within this mean square distance of the look-alike's stroke of
+// its number (the evaluator's child-like strokes lie within 0.149 of
+// theirs, 0.022 squared, in 99.9 % of strokes): a stray line or a stroke
+// written ahead lies on none.
+// Lenient: lower: fewer look-alikes while the child writes.
+inline constexpr double kLookAlikeSoFarStrokeGap = 0.02;
+// ...and only when the strokes lie nearer it than this share of their
+// distance from the model's strokes in any order (a stroke written ahead
+// of its turn lies on the model stroke of another number).
+// Lenient: lower: fewer look-alikes while the child writes.
+inline constexpr double kLookAlikeSoFarShare = 0.5;
+// A part is compared with itself mirrored (MirroredParts.h) unless its
+// strokes turned left for right lie within this share of kMirrorClear of
+// its strokes in another order: mirrored, such a part (the two strokes of
+// 八) is those strokes written in swapped order, and the order check tells
+// that. (0.5: swapped strokes stay within 0.1 point of before, and 91-92 %
+// of the evaluator's mirrored parts are found; 0.4 finds 94 % but loses
+// 0.4 point of swapped strokes; 1.0 finds 78 %.)
+// Lenient: higher: fewer parts compared with their mirror images.
+inline constexpr double kMirrorSwapShare = 0.5;
 
 }  // namespace strokecheck::limits
