@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace strokecheck {
 
@@ -56,6 +57,10 @@ Polyline AboutMiddle(const Polyline& stroke, Point middle, bool mirrored) {
 
 }  // namespace
 
+bool ModelPart::FacesClearly() const {
+  return last > first && mirrorDistance >= kMirrorClear && mirrorFromAnyStroke >= kMirrorSwapShare * kMirrorClear;
+}
+
 std::vector<ModelPart> ModelParts(const std::vector<Polyline>& samples, const Segments& segments) {
   std::vector<ModelPart> parts;
   const int m = int(samples.size());
@@ -78,6 +83,15 @@ std::vector<ModelPart> ModelParts(const std::vector<Polyline>& samples, const Se
       mirror += CurveGap(AboutMiddle(samples[size_t(s)], part.middle, false),
                          AboutMiddle(samples[size_t(s)], part.middle, true));
     part.mirrorDistance = mirror / double(part.last - part.first + 1);
+    double fromAny = 0;
+    for (int s = part.first; s <= part.last; ++s) {
+      const Polyline turned = AboutMiddle(samples[size_t(s)], part.middle, true);
+      double nearest = std::numeric_limits<double>::max();
+      for (int t = part.first; t <= part.last; ++t)
+        nearest = std::min(nearest, CurveGap(turned, AboutMiddle(samples[size_t(t)], part.middle, false)));
+      fromAny += nearest;
+    }
+    part.mirrorFromAnyStroke = fromAny / double(part.last - part.first + 1);
     parts.push_back(part);
     first = end;
   }
@@ -134,7 +148,7 @@ std::vector<FormFinding> JudgeParts(const std::vector<ModelPart>& parts, const s
       size.writtenMeasure = grown;
       findings.push_back(size);
     }
-    if (part.last > part.first && part.mirrorDistance >= kMirrorClear) {
+    if (part.FacesClearly()) {
       double asModel = 0, mirrored = 0;
       for (int s = part.first; s <= part.last; ++s) {
         const Polyline stroke = AboutMiddle(*written[size_t(s)], middle, false);

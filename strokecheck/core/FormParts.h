@@ -18,6 +18,14 @@ struct ModelPart {
   Point middle;             // of its resampled points
   double width = 0, height = 0;
   double mirrorDistance = 0;  // of its strokes from themselves turned left for right
+  // Of its strokes turned left for right, each from the nearest of its
+  // strokes: small when its mirror image is its own strokes in another
+  // order (the two of 八).
+  double mirrorFromAnyStroke = 0;
+  // Whether it faces one way clearly: of two strokes or more, unlike its
+  // mirror image, which is not its own strokes swapped (mirrored, such a
+  // part reads as those strokes written out of order, and is told so).
+  bool FacesClearly() const;
 };
 
 // The parts the segments make of `strokeCount` strokes: segment ends that

@@ -10,8 +10,8 @@
 
 namespace strokecheck {
 
-// One look-alike for each part of two strokes or more that differs from its
-// own mirror image (kMirrorClear). `model`: in widths of its square.
+// One look-alike for each part that faces one way clearly
+// (ModelPart::FacesClearly). `model`: in widths of its square.
 std::vector<LookAlike> MirroredPartLookAlikes(const std::vector<Polyline>& model, const Segments& segments);
 
 }  // namespace strokecheck

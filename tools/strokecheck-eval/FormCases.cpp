@@ -238,7 +238,7 @@ void FormCases::Run(const FormKanji& k) {
                 std::max(part.last, other->last), QStringLiteral("part %1 moved").arg(number));
     std::vector<const ModelPart*> mirrorable;
     for (const auto& p : parts)
-      if (p.last > p.first && p.mirrorDistance >= limits::kMirrorClear) mirrorable.push_back(&p);
+      if (p.FacesClearly()) mirrorable.push_back(&p);
     if (!mirrorable.empty()) {
       const ModelPart& mirroredPart = *mirrorable[size_t(random.Below(int(mirrorable.size())))];
       std::vector<Polyline> mirrored = k.model;
