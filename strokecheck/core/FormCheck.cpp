@@ -11,23 +11,13 @@ namespace strokecheck {
 
 namespace {
 
-bool SameStrokes(const std::vector<Polyline>& a, const std::vector<Polyline>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t s = 0; s < a.size(); ++s) {
-    if (a[s].size() != b[s].size()) return false;
-    for (size_t i = 0; i < a[s].size(); ++i)
-      if (a[s][i].x != b[s][i].x || a[s][i].y != b[s][i].y) return false;
-  }
-  return true;
-}
-
 // The relations of the model last judged against: the window judges one
 // model at every pen-up, and they cost more to find than to judge.
 const std::vector<StrokeRelation>& RelationsOf(const std::vector<Polyline>& modelSamples) {
   thread_local std::vector<Polyline> model;
   thread_local std::vector<StrokeRelation> relations;
   thread_local bool known = false;
-  if (!known || !SameStrokes(model, modelSamples)) {
+  if (!known || model != modelSamples) {
     relations = ClearRelations(modelSamples);
     model = modelSamples;
     known = true;
@@ -41,7 +31,7 @@ const std::vector<ModelPart>& PartsOf(const std::vector<Polyline>& modelSamples,
   thread_local Segments known;
   thread_local std::vector<ModelPart> parts;
   thread_local bool any = false;
-  if (!any || known.ends != segments.ends || known.words != segments.words || !SameStrokes(model, modelSamples)) {
+  if (!any || known.ends != segments.ends || known.words != segments.words || model != modelSamples) {
     parts = ModelParts(modelSamples, segments);
     model = modelSamples;
     known = segments;

@@ -62,7 +62,10 @@ std::vector<LookAlike> LookAlikesOf(const QString& tracesFolder, const QString& 
       if (other == kanji || !IsOneIdeograph(other)) continue;
       const QString trace = folder.filePath(other + QStringLiteral(".txt"));
       if (!QFileInfo::exists(trace)) continue;
-      lookAlikes.push_back({other, InWidthsOfItsSquare({ReadTraceFile(trace), kModelFileBoxWidth})});
+      LookAlike lookAlike;
+      lookAlike.kanji = other;
+      lookAlike.strokes = InWidthsOfItsSquare({ReadTraceFile(trace), kModelFileBoxWidth});
+      lookAlikes.push_back(std::move(lookAlike));
     }
     break;
   }

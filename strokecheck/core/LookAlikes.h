@@ -6,6 +6,7 @@
 // the form tells them apart, and the form as a whole tells it best. A
 // finished writing that lies clearly nearer such a kanji than the model,
 // stroke by stroke in its order, is that kanji (FormKind::LooksLike).
+#include "strokecheck/core/FormFinding.h"
 #include "strokecheck/core/StrokeGeometry.h"
 
 #include <QString>
@@ -15,12 +16,20 @@
 namespace strokecheck {
 
 // Another kanji's model strokes, in widths of its square; or the model's
-// own with one of its parts turned left for right (`mirroredPart`, from 1),
-// which a child who writes a part mirrored writes in its own order too.
+// own with one of its parts changed as a child may change it (mirrored,
+// moved onto another part's place, or two parts exchanged: PartLookAlikes.h),
+// which the child writes in the model's order too.
 struct LookAlike {
-  QString kanji;
+  QString kanji;  // the other kanji; empty for the model's own changed
   std::vector<Polyline> strokes;
-  int mirroredPart = 0;
+  // What differs: FormKind::LooksLike for another kanji, else PartMirrored
+  // or PartPlace, on `parts` (from 1).
+  FormKind change = FormKind::LooksLike;
+  std::vector<int> parts;
+  // While the child writes, it is told only once this many strokes are
+  // written (those of its parts and of a part it is moved onto); 0: once
+  // the writing is finished.
+  int strokesNeeded = 0;
 };
 
 // Whether `other` is a look-alike of `model` (both in widths of their

@@ -3,7 +3,7 @@
 #include "strokecheck/core/ByNumberFit.h"
 #include "strokecheck/core/FitRounds.h"
 #include "strokecheck/core/LookAlikes.h"
-#include "strokecheck/core/MirroredParts.h"
+#include "strokecheck/core/PartLookAlikes.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -199,38 +199,39 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
   const ModelShapes shapes(modelStrokes);
   // A finished writing of another kanji of the same strokes: the strokes
   // written in order, each of its kind, standing as that kanji's.
-  // Or the model with a part mirrored: then the strokes are judged as the
-  // mirrored part has them (a bar still runs left to right), and the part
-  // is what differs.
+  // Or the model with a part changed (mirrored, moved, exchanged with
+  // another): then the strokes are judged as the changed model has them (a
+  // bar still runs left to right), and the parts are what differs. While
+  // the child writes, a part is told changed once its strokes are written;
+  // another kanji, once the writing is finished.
   std::optional<NearerKanji> lookAlike;
   std::vector<LookAlike> candidates;
-  // While the child writes, a part is told mirrored once all its strokes
-  // are written; another kanji, once the writing is finished.
   if (form.judged && n > 0 && (n == m || check.InProgress())) {
     if (!check.InProgress()) candidates = form.lookAlikes;
-    for (LookAlike& mirrored : MirroredPartLookAlikes(modelStrokes, form.segments))
-      if (!check.InProgress() || form.segments.ends[size_t(mirrored.mirroredPart - 1)] <= n)
-        candidates.push_back(std::move(mirrored));
+    for (const LookAlike& changed : PartLookAlikes(modelStrokes, form.segments))
+      if (!check.InProgress() || changed.strokesNeeded <= n) candidates.push_back(changed);
     lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, candidates);
   }
-  if (lookAlike && candidates[size_t(lookAlike->index)].mirroredPart > 0) {
-    const int part = candidates[size_t(lookAlike->index)].mirroredPart;
+  if (lookAlike && candidates[size_t(lookAlike->index)].change != FormKind::LooksLike) {
+    const LookAlike& changed = candidates[size_t(lookAlike->index)];
     FormOptions orderOnly;
     orderOnly.judged = false;
-    StrokeCheck mirrored = CheckWriting({candidates[size_t(lookAlike->index)].strokes, 1}, writing, stage, orderOnly);
-    FormFinding finding;
-    finding.kind = FormKind::PartMirrored;
-    finding.part = part;
-    if (part <= form.segments.words.size()) finding.partWord = form.segments.words[part - 1];
-    const int first = part == 1 ? 1 : form.segments.ends[size_t(part - 2)] + 1;
-    for (int s = first; s <= form.segments.ends[size_t(part - 1)]; ++s) finding.strokes.push_back(s);
-    finding.model = FormState::AsModel;
-    finding.written = FormState::Mirrored;
-    finding.modelMeasure = lookAlike->modelDistance;
-    finding.writtenMeasure = lookAlike->otherDistance;
-    mirrored.formJudged = true;
-    mirrored.form = {finding};
-    return mirrored;
+    StrokeCheck asChanged = CheckWriting({changed.strokes, 1}, writing, stage, orderOnly);
+    asChanged.formJudged = true;
+    for (int part : changed.parts) {
+      FormFinding finding;
+      finding.kind = changed.change;
+      finding.part = part;
+      if (part <= form.segments.words.size()) finding.partWord = form.segments.words[part - 1];
+      const int first = part == 1 ? 1 : form.segments.ends[size_t(part - 2)] + 1;
+      for (int s = first; s <= form.segments.ends[size_t(part - 1)]; ++s) finding.strokes.push_back(s);
+      finding.model = changed.change == FormKind::PartMirrored ? FormState::AsModel : FormState::Placed;
+      finding.written = changed.change == FormKind::PartMirrored ? FormState::Mirrored : FormState::Moved;
+      finding.modelMeasure = lookAlike->modelDistance;
+      finding.writtenMeasure = lookAlike->otherDistance;
+      asChanged.form.push_back(finding);
+    }
+    return asChanged;
   }
   const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
                         : lookAlike        ? FitByNumber(shapes, written, boxWidth)
