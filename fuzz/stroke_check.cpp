@@ -5,12 +5,15 @@
 //
 // The input is read as bytes, not lines: a flags byte (bit 0: in progress;
 // bits 1-3: the box width, from none to the widest a widget can be; bit 4:
-// order only, the form not judged), then the model and then the writing,
-// each a stroke count and per stroke a point count and its points as pairs
-// of 16-bit signed numbers, and last the kanji's parts (a count and as many
-// segment ends, any bytes: falling, zero or past the last stroke too; none
-// when the input ends before). Every form finding names strokes and a part
-// that exist.
+// order only, the form not judged; bit 5: the writing itself is a
+// look-alike of the model; bit 6: one more look-alike follows the parts),
+// then the model and then the writing, each a stroke count and per stroke
+// a point count and its points as pairs of 16-bit signed numbers, then the
+// kanji's parts (a count and as many segment ends, any bytes: falling,
+// zero or past the last stroke too; none when the input ends before) and
+// last the further look-alike's strokes, as the model's. Every form
+// finding names strokes and a part that exist, and a look-alike that was
+// given, only for a finished writing.
 #include "FuzzInput.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
@@ -54,6 +57,14 @@ std::vector<Polyline> StrokesFrom(Bytes& in) {
 
 constexpr double kWidths[] = {0, 1, 2.5, 100, 384, 3900, 16777215, 1e-300};
 
+// Strokes as a look-alike's model trace gives them (LookAlikeList.h): a
+// stroke of no points is none, the rest in widths of their square.
+LookAlike LookAlikeOf(const QString& kanji, std::vector<Polyline> strokes) {
+  strokes.erase(std::remove_if(strokes.begin(), strokes.end(), [](const Polyline& s) { return s.empty(); }),
+                strokes.end());
+  return {kanji, InWidthsOfItsSquare({strokes, kModelFileBoxWidth})};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -70,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     form.segments.ends.push_back(in.Byte() - 8);
     if (k % 2 == 0) form.segments.words << QStringLiteral("部分%1").arg(k);
   }
+  if (flags & 32) form.lookAlikes.push_back(LookAlikeOf(QStringLiteral("甲"), written.strokes));
+  if (flags & 64) form.lookAlikes.push_back(LookAlikeOf(QStringLiteral("乙"), StrokesFrom(in)));
 
   const StrokeCheck check = CheckWriting(model, written, stage, form);
   const int m = check.modelStrokeCount, n = check.writtenStrokeCount;
@@ -84,7 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(!check.InProgress() || check.missing.empty());
   FUZZ_CHECK(form.judged || (check.form.empty() && !check.formJudged));
   for (const FormFinding& f : check.form) {
-    FUZZ_CHECK(!f.strokes.empty());
+    if (f.kind == FormKind::LooksLike) {
+      // Nearer the other kanji as a whole, perhaps by no stroke alone.
+      FUZZ_CHECK(!check.InProgress() && n == m);
+      FUZZ_CHECK(std::any_of(form.lookAlikes.begin(), form.lookAlikes.end(),
+                             [&](const LookAlike& other) { return other.kanji == f.otherKanji; }));
+    } else {
+      FUZZ_CHECK(!f.strokes.empty());
+    }
     for (int s : f.strokes) FUZZ_CHECK(s >= 1 && s <= m);
     FUZZ_CHECK(f.part >= 0 && f.part <= parts);
     FUZZ_CHECK(std::isfinite(f.modelMeasure) && std::isfinite(f.writtenMeasure));

@@ -10,6 +10,7 @@
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/Findings.h"
 #include "strokecheck/core/KanjiSegments.h"
+#include "strokecheck/core/LookAlikeList.h"
 #include "strokecheck/core/NumberPlaces.h"
 #include "strokecheck/core/WindowPlace.h"
 
@@ -414,11 +415,14 @@ void StrokeCheckWindow::Refresh(Stage stage) {
   FormOptions form;
   form.judged = JudgesForm();
   // The parts of the kanji of the question on show (the registration's,
-  // else the dictionary's), when they are parts of this model.
-  // A loaded handwriting record is judged with the parts of its own kanji.
+  // else the dictionary's), when they are parts of this model, and its
+  // look-alikes. A loaded handwriting record is judged with those of its
+  // own kanji.
   if (form.judged && (record || (form_.QuestionIndex >= 0 && form_.QuestionIndex < kMaxQuestions))) {
-    form.segments = SegmentsOf(form_, record ? record->kanji : FromAnsi(form_.QuestionAid[form_.QuestionIndex]));
+    const QString kanji = record ? record->kanji : FromAnsi(form_.QuestionAid[form_.QuestionIndex]);
+    form.segments = SegmentsOf(form_, kanji);
     if (!form.segments.Empty() && form.segments.ends.back() != int(model.strokes.size())) form.segments = {};
+    form.lookAlikes = LookAlikesFor(kanji);
   }
   check_ = CheckWriting(model, written, boxFull ? Stage::InProgress : stage, form);
   const std::vector<Polyline> unitModel = InWidthsOfItsSquare(model);
@@ -429,6 +433,18 @@ void StrokeCheckWindow::Refresh(Stage stage) {
   findingsList_->addItems(FindingsInWords(check_));
   stage_->setText(written.strokes.empty() ? QString() : StageInWords(check_));
   replayButton_->setEnabled(!written.strokes.empty() || !model.strokes.empty());
+}
+
+const std::vector<LookAlike>& StrokeCheckWindow::LookAlikesFor(const QString& kanji) {
+  const auto known = lookAlikes_.find(kanji);
+  if (known != lookAlikes_.end()) return known->second;
+  std::vector<LookAlike> read;
+  try {
+    read = LookAlikesOf(ProgramPath("traces"), kanji);
+  } catch (const EPlatformError&) {
+    // A damaged list or trace: the check goes on without look-alikes.
+  }
+  return lookAlikes_.emplace(kanji, std::move(read)).first->second;
 }
 
 QString StrokeCheckWindow::StageText() const { return stage_->text(); }

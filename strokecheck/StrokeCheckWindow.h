@@ -21,6 +21,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <map>
 
 class TForm1;
 class QComboBox;
@@ -107,6 +108,11 @@ class StrokeCheckWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // The look-alikes of `kanji` (LookAlikeList.h), read from the traces
+  // folder the first time they are asked for; none when the list or a
+  // trace it names cannot be read.
+  const std::vector<LookAlike>& LookAlikesFor(const QString& kanji);
+
   TForm1& form_;
   // The box's first stroke of the writing checked: 再度書いて！ whitens the
   // display but the box keeps the earlier strokes.
@@ -115,6 +121,7 @@ class StrokeCheckWindow : public QWidget {
   // first stroke of the next one.
   bool holdFinished_ = false;
   StrokeCheck check_;
+  std::map<QString, std::vector<LookAlike>> lookAlikes_;  // by kanji, as read
   Stage lastStage_ = Stage::InProgress;  // of the last refresh, for a change of what is judged
   QComboBox* judges_;
   QLabel* stage_;

@@ -77,9 +77,11 @@ QByteArray FormFindingJson(const FormFinding& f) {
   if (f.kind == FormKind::End) out += QByteArray(", \"end\": \"") + (f.atStart ? "start" : "end") + "\"";
   if (f.part > 0) out += ", \"part\": " + QByteArray::number(f.part) + ", \"word\": " + Quoted(f.partWord);
   if (f.kind == FormKind::LooksLike) out += ", \"kanji\": " + Quoted(f.otherKanji);
+  // Mean squared distances are small: two places would show none of them.
+  const int places = f.kind == FormKind::LooksLike ? 4 : 2;
   out += QByteArray(", \"model\": \"") + StateName(f.model) + "\", \"written\": \"" + StateName(f.written) +
-         "\", \"model_measure\": " + QByteArray::number(f.modelMeasure, 'f', 2) +
-         ", \"written_measure\": " + QByteArray::number(f.writtenMeasure, 'f', 2) + "}";
+         "\", \"model_measure\": " + QByteArray::number(f.modelMeasure, 'f', places) +
+         ", \"written_measure\": " + QByteArray::number(f.writtenMeasure, 'f', places) + "}";
   return out;
 }
 

@@ -47,6 +47,20 @@ QStringList LookAlikeLines(const std::map<QString, std::vector<Polyline>>& model
   return lines;
 }
 
+QStringList ListedLookAlikes(const TStringList& lines, const QString& kanji) {
+  QStringList listed;
+  if (kanji.isEmpty()) return listed;
+  for (const AnsiString& bytes : lines.Items()) {
+    const QString line = FromAnsi(bytes);
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    if (comma < 0 || line.left(comma) != kanji) continue;
+    for (const QString& other : KanjiOf(line.mid(comma + 1)))
+      if (other != kanji && IsOneIdeograph(other) && !listed.contains(other)) listed << other;
+    break;
+  }
+  return listed;
+}
+
 std::vector<LookAlike> LookAlikesOf(const QString& tracesFolder, const QString& kanji) {
   std::vector<LookAlike> lookAlikes;
   const QDir folder(tracesFolder);
@@ -54,20 +68,13 @@ std::vector<LookAlike> LookAlikesOf(const QString& tracesFolder, const QString& 
   if (kanji.isEmpty() || !QFileInfo::exists(listPath)) return lookAlikes;
   TStringList lines;
   lines.LoadFromFile(listPath);
-  for (const AnsiString& bytes : lines.Items()) {
-    const QString line = FromAnsi(bytes);
-    const qsizetype comma = line.indexOf(QLatin1Char(','));
-    if (comma < 0 || line.left(comma) != kanji) continue;
-    for (const QString& other : KanjiOf(line.mid(comma + 1))) {
-      if (other == kanji || !IsOneIdeograph(other)) continue;
-      const QString trace = folder.filePath(other + QStringLiteral(".txt"));
-      if (!QFileInfo::exists(trace)) continue;
-      LookAlike lookAlike;
-      lookAlike.kanji = other;
-      lookAlike.strokes = InWidthsOfItsSquare({ReadTraceFile(trace), kModelFileBoxWidth});
-      lookAlikes.push_back(std::move(lookAlike));
-    }
-    break;
+  for (const QString& other : ListedLookAlikes(lines, kanji)) {
+    const QString trace = folder.filePath(other + QStringLiteral(".txt"));
+    if (!QFileInfo::exists(trace)) continue;
+    LookAlike lookAlike;
+    lookAlike.kanji = other;
+    lookAlike.strokes = InWidthsOfItsSquare({ReadTraceFile(trace), kModelFileBoxWidth});
+    lookAlikes.push_back(std::move(lookAlike));
   }
   return lookAlikes;
 }

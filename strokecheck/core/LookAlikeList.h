@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+class TStringList;
+
 namespace strokecheck {
 
 inline constexpr char kLookAlikeFileName[] = "LookAlikes.txt";
@@ -22,9 +24,15 @@ QStringList LookAlikesAmong(const std::map<QString, std::vector<Polyline>>& mode
 // The file's lines for every kanji of `models` that has look-alikes.
 QStringList LookAlikeLines(const std::map<QString, std::vector<Polyline>>& models);
 
-// The look-alikes the list gives for `kanji` (none when the list has no
-// line for it), with their model traces from the same folder. A listed
-// kanji that is not one ideograph, or has no trace there, is left out.
+// The kanji the list's lines give as look-alikes of `kanji`, in their
+// order, each once, from the kanji's first line (none when it has no
+// line). A listed kanji that is not one ideograph (nor `kanji` itself) is
+// left out.
+QStringList ListedLookAlikes(const TStringList& lines, const QString& kanji);
+
+// The look-alikes the list gives for `kanji` (none when there is no list,
+// or it has no line for it: ListedLookAlikes), with their model traces
+// from the same folder. A listed kanji with no trace there is left out.
 // Raises EPlatformError when the list or a listed trace cannot be read.
 std::vector<LookAlike> LookAlikesOf(const QString& tracesFolder, const QString& kanji);
 

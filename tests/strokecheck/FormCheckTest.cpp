@@ -235,6 +235,11 @@ TEST(FormFindings, EachKindInWords) {
     f.partWord = QString::fromUtf8(word);
     return f;
   };
+  auto looksLike = [&](std::vector<int> strokes, const char* kanji) {
+    FormFinding f = finding(FormKind::LooksLike, std::move(strokes), FormState::ModelKanji, FormState::OtherKanji);
+    f.otherKanji = QString::fromUtf8(kanji);
+    return f;
+  };
   const Case cases[] = {
       {finding(FormKind::Length, {3, 1}, FormState::Longer, FormState::NotLonger), "1画目が3画目より長くなっています"},
       {finding(FormKind::End, {2, 1}, FormState::SticksOut, FormState::StopsAt, true),
@@ -251,6 +256,9 @@ TEST(FormFindings, EachKindInWords) {
        "「にんべん」が大きすぎます"},
       {finding(FormKind::PartMirrored, {1, 2}, FormState::AsModel, FormState::Mirrored, false, 1, "にんべん"),
        "「にんべん」の左右が逆です"},
+      {looksLike({1, 3}, "士"), "「士」に見える字形です（1画目・3画目）"},
+      {looksLike({2}, "末"), "「末」に見える字形です（2画目）"},
+      {looksLike({}, "入"), "「入」に見える字形です"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormFindingInWords(c.finding), QString::fromUtf8(c.words));
 }
@@ -268,6 +276,36 @@ TEST(FormFindings, TheJsonListsThemWithTheirFields) {
   EXPECT_EQ(first.value(QStringLiteral("written")).toString(), QStringLiteral("not_longer"));
   EXPECT_GT(first.value(QStringLiteral("model_measure")).toDouble(), 1.5);
   EXPECT_LT(first.value(QStringLiteral("written_measure")).toDouble(), 1.0);
+  EXPECT_FALSE(first.contains(QStringLiteral("kanji")));  // a look-alike's field only
+}
+
+TEST(FormFindings, TheJsonOfALookAlikeNamesTheOtherKanji) {
+  auto trace = [](const char* kanji) {
+    return Writing{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(kanji) +
+                                 QStringLiteral(".txt")),
+                   kModelFileBoxWidth};
+  };
+  FormOptions form;
+  form.lookAlikes.push_back({QStringLiteral("士"), InWidthsOfItsSquare(trace("士"))});
+  const QByteArray text = ToJson(CheckWriting(trace("土"), trace("士"), Stage::Complete, form));
+  const QJsonObject json = QJsonDocument::fromJson(text).object();
+  const QJsonArray found = json.value(QStringLiteral("form")).toArray();
+  ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+  const QJsonObject first = found.first().toObject();
+  EXPECT_EQ(first.value(QStringLiteral("kind")).toString(), QStringLiteral("looks_like"));
+  EXPECT_EQ(first.value(QStringLiteral("kanji")).toString(), QStringLiteral("士"));
+  EXPECT_EQ(first.value(QStringLiteral("strokes")).toArray(), (QJsonArray{1, 3}));
+  EXPECT_EQ(first.value(QStringLiteral("model")).toString(), QStringLiteral("model_kanji"));
+  EXPECT_EQ(first.value(QStringLiteral("written")).toString(), QStringLiteral("other_kanji"));
+  EXPECT_FALSE(first.contains(QStringLiteral("part")));
+  // Mean squared distances, small: given to four places, the model's shows.
+  const double model = first.value(QStringLiteral("model_measure")).toDouble();
+  const double written = first.value(QStringLiteral("written_measure")).toDouble();
+  EXPECT_GT(model, 0.0005) << text.toStdString();
+  EXPECT_LT(model, 0.05);
+  EXPECT_LT(written, model);
+  EXPECT_EQ(json.value(QStringLiteral("messages")).toArray().first().toString(),
+            QStringLiteral("「士」に見える字形です（1画目・3画目）"));
 }
 
 TEST(KanjiSegments, TheRegistrationsBeforeTheDictionarys) {

@@ -1,8 +1,11 @@
-// The kanjicheck command: its JSON on standard output, and exit status 2
-// with a message on standard error for files it cannot read.
+// The kanjicheck command: its JSON on standard output (a look-alike's too,
+// from the list beside the model trace), and exit status 2 with a message
+// on standard error for files it cannot read.
 #include "platform/Ansi.h"
+#include "platform/StringList.h"
 #include "support/TempHome.h"
 
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -122,5 +125,70 @@ TEST_F(KanjiCheckCommand, FilesItCannotReadExitWithStatusTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.inMessage))) << run.err.toStdString();
+  }
+}
+
+// 士 written for 土: with the list of look-alikes beside the model trace it
+// is 士; judged without the list, or for order only, it is not.
+TEST_F(KanjiCheckCommand, AWritingOfALookAlikeIsThatKanji) {
+  for (const char* kanji : {"土", "士"}) {
+    const QString trace = QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji));
+    home.Write(trace, SourceBytes(trace));
+    home.Write(QStringLiteral("data/%1.txt").arg(QString::fromUtf8(kanji)), SourceBytes(trace));
+  }
+  home.Write("traces/LookAlikes.txt", SourceBytes("traces/LookAlikes.txt"));
+  const QString written = home.Path(QStringLiteral("traces/士.txt"));
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    bool looksLike;
+  };
+  const Case cases[] = {
+      {"the list beside the model", {home.Path(QStringLiteral("traces/土.txt")), written, "--box-width", "3900"}, true},
+      {"no box width", {home.Path(QStringLiteral("traces/土.txt")), written}, true},
+      {"for order only", {home.Path(QStringLiteral("traces/土.txt")), written, "--order-only"}, false},
+      {"no list beside the model", {home.Path(QStringLiteral("data/土.txt")), written, "--box-width", "3900"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run = KanjiCheck(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_EQ(out.contains(QStringLiteral("{\"kind\": \"looks_like\", \"strokes\": [1, 3], \"kanji\": \"士\", "
+                                          "\"model\": \"model_kanji\", \"written\": \"other_kanji\"")),
+              c.looksLike)
+        << out.toStdString();
+    EXPECT_EQ(out.contains(QStringLiteral("\"messages\": [\"「士」に見える字形です（1画目・3画目）\"]")), c.looksLike)
+        << out.toStdString();
+  }
+}
+
+TEST_F(KanjiCheckCommand, ALookAlikeListItCannotReadExitsWithStatusTwo) {
+  const QByteArray samurai = SourceBytes("traces/士.txt");
+  struct Case {
+    const char* name;
+    QByteArray list;  // empty: a folder of the list's name
+    QByteArray samuraisTrace;
+  };
+  const Case cases[] = {
+      {"a list of a character it cannot hold", QStringLiteral("土,士\U0001F600\n").toUtf8(), samurai},
+      {"a list that cannot be opened", {}, samurai},
+      {"a listed trace that is no trace", JoinFileText({Ansi("土,士")}), "not\r\na\r\ntrace\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome own;
+    own.Write("土.txt", SourceBytes("traces/土.txt"));
+    own.Write("士.txt", c.samuraisTrace);
+    if (c.list.isEmpty()) QDir(own.Path(".")).mkdir("LookAlikes.txt");
+    else own.Write("LookAlikes.txt", c.list);
+    own.WriteLines("written.txt", TraceLines({Line(30, 92, 170, 92), Line(100, 20, 100, 180), Line(50, 180, 150, 180)}));
+    const QStringList files{own.Path("土.txt"), own.Path("written.txt")};
+    const CommandRun run = KanjiCheck(files);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("LookAlikes.txt")) << run.err.toStdString();
+    // For order only the list is not read.
+    EXPECT_EQ(KanjiCheck(files + QStringList{"--order-only"}).exitCode, 0);
   }
 }

@@ -4,6 +4,7 @@
 // writing at 書字記録, はじめ！ and 反応読込; at 再度書いて！ and a new
 // question it starts again.
 #include "app/TForm1.h"
+#include "platform/StringList.h"
 #include "strokecheck/StrokeCheckWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempHome.h"
@@ -516,4 +517,70 @@ TEST_F(StrokeCheckWindowTest, TheFormIsJudgedUnlessOnlyTheOrderIsChosen) {
   EXPECT_FALSE(Window()->JudgesForm());
   Window()->SetJudgesForm(true);
   EXPECT_FALSE(Window()->Check().form.empty());
+}
+
+// --- Look-alikes ------------------------------------------------------------------
+
+// 士 written for 土, and 土 for 士: the list of look-alikes in the traces
+// folder makes each the other kanji, marked on the strokes that make it. The
+// list is read once for each kanji; one that cannot be read gives none,
+// and the check goes on.
+class LookAlikeCheck : public StrokeCheckWindowTest {
+ protected:
+  void SetUp() override {
+    StrokeCheckWindowTest::SetUp();
+    for (const char* kanji : {"土", "士"}) {
+      const QString trace = QStringLiteral("traces/%1.txt").arg(QString::fromUtf8(kanji));
+      home.Write(trace, SourceBytes(trace));
+    }
+  }
+  void Ask(const char* kanji) {
+    form.QuestionAid[0] = Ansi(kanji);
+    form.QuestionModelTo[0] = 4;
+    form.ShowModel(0);
+    ASSERT_EQ(form.ModelStrokeCount, 3);
+  }
+  // The three strokes in the box, the long bar on top (士) or below (土).
+  void Write(bool longBarOnTop) {
+    const int top = longBarOnTop ? 30 : 60, bottom = longBarOnTop ? 50 : 20;
+    Drag({top, 120}, {260 - top, 116});
+    Drag({128, 38}, {130, 196});
+    Drag({bottom, 198}, {260 - bottom, 196});
+  }
+  void WriteList(const QByteArray& bytes) { home.Write(QStringLiteral("traces/LookAlikes.txt"), bytes); }
+  bool SaysItLooksLikeAnother() const {
+    return std::any_of(window->Check().form.begin(), window->Check().form.end(),
+                       [](const FormFinding& f) { return f.kind == FormKind::LooksLike; });
+  }
+  StrokeCheckWindow* window = nullptr;
+};
+
+TEST_F(LookAlikeCheck, AWritingOfALookAlikeIsSaidToLookLikeIt) {
+  WriteList(QStringLiteral("士,土\U0001F600\n").toUtf8());  // a character it cannot hold
+  Ask("士");
+  Tick();
+  window = Window();
+  Write(false);
+  EXPECT_FALSE(SaysItLooksLikeAnother());
+  EXPECT_FALSE(window->Check().AllGood()) << "judged all the same";
+
+  WriteList(SourceBytes(QStringLiteral("traces/LookAlikes.txt")));
+  Ask("土");
+  Write(true);
+  EXPECT_EQ(window->Findings(), Lines({"「士」に見える字形です（1画目・3画目）"}));
+  EXPECT_EQ(StrokeCheckView::FormMarked(window->Check()), (std::vector<int>{0, 2}));
+  // Not read again: a list that gives 土 none changes nothing for it.
+  WriteList(JoinFileText({Ansi("土,")}));
+  Ask("土");
+  Write(true);
+  EXPECT_EQ(window->Findings(), Lines({"「士」に見える字形です（1画目・3画目）"}));
+
+  // A record loaded with 反応読込 is judged with its own kanji's look-alikes,
+  // not those of the question on screen: 士 written and recorded for 土.
+  Ask("士");
+  home.Write(QStringLiteral("結果/さくら_書字_土_26-1215-0900.txt"), SourceBytes(QStringLiteral("traces/士.txt")));
+  tp.dialogs.files.push_back(home.Path(QStringLiteral("結果/さくら_書字_土_26-1215-0900.txt")));
+  QTest::mouseClick(form.Button6, Qt::LeftButton);
+  EXPECT_EQ(window->SubjectText(), QStringLiteral("読み込んだ書字記録の字「土」と比べています"));
+  EXPECT_EQ(window->Findings(), Lines({"「士」に見える字形です（1画目・3画目）"}));
 }

@@ -10,13 +10,16 @@
 // strokes make is judged too, unless --order-only; the kanji's parts are
 // those of --segments (the last stroke of each, 2,6) and --words
 // (にんべん,き), else those of the segment dictionary beside the model
-// trace (KDic.txt, the entry of the kanji the trace is named by). A file
-// that cannot be read, or wrong arguments, give a message on standard
-// error and exit status 2.
+// trace (KDic.txt, the entry of the kanji the trace is named by). The
+// finished writing is compared with that kanji's look-alikes too, those of
+// the list beside the model trace (LookAlikes.txt) with their traces from
+// there. A file that cannot be read, or wrong arguments, give a message on
+// standard error and exit status 2.
 #include "platform/Errors.h"
 #include "platform/ProcessEnd.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/KanjiSegments.h"
+#include "strokecheck/core/LookAlikeList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +53,9 @@ const char kHelp[] =
     "  --segments ENDS   the kanji's parts: the last stroke of each, e.g. 2,6\n"
     "  --words WORDS     a word naming each part, e.g. にんべん,き\n"
     "Without --segments the parts are those of the segment dictionary KDic.txt\n"
-    "beside the model trace, for the kanji the trace is named by.\n"
+    "beside the model trace, for the kanji the trace is named by. Unless --order-only,\n"
+    "a finished writing is compared with that kanji's look-alikes too: those of the\n"
+    "list LookAlikes.txt beside the model trace, with their traces from there.\n"
     "\n"
     "JSON fields:\n"
     "  model_strokes, written_strokes   stroke counts\n"
@@ -61,18 +66,22 @@ const char kHelp[] =
     "  form_judged  whether the form the strokes make was judged\n"
     "  form         the form findings, each:\n"
     "    kind       length | end | contact | stroke_place | part_place | part_size | part_mirrored\n"
+    "               | looks_like (the writing is another kanji of the same strokes)\n"
     "    strokes    model stroke numbers: the stroke judged, then the one it is judged\n"
     "               against (length, end, contact); the stroke (stroke_place); the\n"
-    "               part's strokes (part kinds)\n"
+    "               part's strokes (part kinds); the strokes standing as the other\n"
+    "               kanji's (looks_like)\n"
     "    end        (end) start or end: which end of the first stroke\n"
     "    part, word (part kinds) the part's number from 1 and its word\n"
+    "    kanji      (looks_like) the other kanji, the one the writing lies nearer\n"
     "    model      what the model has: longer, sticks_out, stops, crosses, touches,\n"
-    "               apart, placed, sized, as_model\n"
+    "               apart, placed, sized, as_model, model_kanji\n"
     "    written    what was written: not_longer, sticks_out, stops, touches, apart,\n"
-    "               moved, larger, smaller, mirrored\n"
+    "               moved, larger, smaller, mirrored, other_kanji\n"
     "    model_measure, written_measure   the measure behind it (widths of the model's\n"
     "               square; length: the longer stroke's length over the other's; part\n"
-    "               size: the written size over the model's)\n"
+    "               size: the written size over the model's; looks_like: the strokes'\n"
+    "               mean squared distance from the model's and from the other kanji's)\n"
     "  messages     the findings in Japanese, as the stroke check window shows them\n"
     "Exit status: 0 when the check ran, 2 for a file that cannot be read or wrong arguments.\n";
 
@@ -138,9 +147,9 @@ static int RunCommand(int argc, char** argv) {
       return Refuse(QStringLiteral("cannot read %1: %2").arg(files[i], error.Message()));
     }
   }
+  const QFileInfo modelFile(files[0]);
   if (!segmentsGiven && form.judged) {
     // The dictionary beside the model trace, when there is one.
-    const QFileInfo modelFile(files[0]);
     const QString dictionary = modelFile.dir().filePath(QStringLiteral("KDic.txt"));
     if (QFileInfo::exists(dictionary)) {
       try {
@@ -148,6 +157,16 @@ static int RunCommand(int argc, char** argv) {
       } catch (const EPlatformError& error) {
         return Refuse(QStringLiteral("cannot read %1: %2").arg(dictionary, error.Message()));
       }
+    }
+  }
+  if (form.judged) {
+    // The look-alikes listed beside the model trace, when there is a list.
+    try {
+      form.lookAlikes = LookAlikesOf(modelFile.path(), modelFile.completeBaseName());
+    } catch (const EPlatformError& error) {
+      return Refuse(QStringLiteral("cannot read the look-alikes of %1 (%2 and the traces it lists): %3")
+                        .arg(modelFile.completeBaseName(), modelFile.dir().filePath(QString::fromLatin1(kLookAlikeFileName)),
+                             error.Message()));
     }
   }
   const QByteArray json = ToJson(CheckWriting(model, written, stage, form));
