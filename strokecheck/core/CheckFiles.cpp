@@ -78,7 +78,9 @@ QByteArray FormFindingJson(const FormFinding& f) {
   if (f.part > 0) out += ", \"part\": " + QByteArray::number(f.part) + ", \"word\": " + Quoted(f.partWord);
   if (f.kind == FormKind::LooksLike) out += ", \"kanji\": " + Quoted(f.otherKanji);
   // Mean squared distances are small: two places would show none of them.
-  const int places = f.kind == FormKind::LooksLike ? 4 : 2;
+  const bool squares = f.kind == FormKind::LooksLike || f.byLookAlike;
+  const int places = squares ? 4 : 2;
+  if (f.byLookAlike) out += ", \"by\": \"look_alike\"";
   out += QByteArray(", \"model\": \"") + StateName(f.model) + "\", \"written\": \"" + StateName(f.written) +
          "\", \"model_measure\": " + QByteArray::number(f.modelMeasure, 'f', places) +
          ", \"written_measure\": " + QByteArray::number(f.writtenMeasure, 'f', places) + "}";

@@ -63,9 +63,13 @@ struct FormFinding {
   // kinds: the part's shift, its size ratio, its mirrored fit; LooksLike:
   // the strokes' mean distance from the model's, and from the other
   // kanji's, by their numbers; its strokes are those that stand as the
-  // other kanji's).
+  // other kanji's; so too for a part told by the whole writing, when
+  // byLookAlike).
   double modelMeasure = 0;
   double writtenMeasure = 0;
+  // Told by the whole writing lying nearer the model with the part changed
+  // than the model (PartLookAlikes.h), not by the part's own measures.
+  bool byLookAlike = false;
   bool operator==(const FormFinding&) const = default;
 };
 

@@ -229,6 +229,7 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       finding.written = changed.change == FormKind::PartMirrored ? FormState::Mirrored : FormState::Moved;
       finding.modelMeasure = lookAlike->modelDistance;
       finding.writtenMeasure = lookAlike->otherDistance;
+      finding.byLookAlike = true;
       asChanged.form.push_back(finding);
     }
     return asChanged;

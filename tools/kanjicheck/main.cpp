@@ -81,7 +81,10 @@ const char kHelp[] =
     "    model_measure, written_measure   the measure behind it (widths of the model's\n"
     "               square; length: the longer stroke's length over the other's; part\n"
     "               size: the written size over the model's; looks_like: the strokes'\n"
-    "               mean squared distance from the model's and from the other kanji's)\n"
+    "               mean squared distance from the model's and from the other kanji's;\n"
+    "               so too for a part kind with \"by\": \"look_alike\")\n"
+    "    by         (part kinds) look_alike when the whole writing lies nearer the\n"
+    "               model with that part mirrored or moved than the model\n"
     "  messages     the findings in Japanese, as the stroke check window shows them\n"
     "Exit status: 0 when the check ran, 2 for a file that cannot be read or wrong arguments.\n";
 
