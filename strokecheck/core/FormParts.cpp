@@ -1,5 +1,6 @@
 #include "strokecheck/core/FormParts.h"
 
+#include "strokecheck/core/CurveComparison.h"
 #include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -88,7 +89,7 @@ std::vector<ModelPart> ModelParts(const std::vector<Polyline>& samples, const Se
       const Polyline turned = AboutMiddle(samples[size_t(s)], part.middle, true);
       double nearest = std::numeric_limits<double>::max();
       for (int t = part.first; t <= part.last; ++t)
-        nearest = std::min(nearest, CurveGap(turned, AboutMiddle(samples[size_t(t)], part.middle, false)));
+        nearest = std::min(nearest, CompareCurves(turned, AboutMiddle(samples[size_t(t)], part.middle, false)).Best());
       fromAny += nearest;
     }
     part.mirrorFromAnyStroke = fromAny / double(part.last - part.first + 1);

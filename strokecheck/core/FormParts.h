@@ -19,8 +19,8 @@ struct ModelPart {
   double width = 0, height = 0;
   double mirrorDistance = 0;  // of its strokes from themselves turned left for right
   // Of its strokes turned left for right, each from the nearest of its
-  // strokes: small when its mirror image is its own strokes in another
-  // order (the two of 八).
+  // strokes (point by point, either way round): small when its mirror
+  // image is its own strokes in another order (the two of 八).
   double mirrorFromAnyStroke = 0;
   // Whether it faces one way clearly: of two strokes or more, unlike its
   // mirror image, which is not its own strokes swapped (mirrored, such a
