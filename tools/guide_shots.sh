@@ -250,6 +250,24 @@ child_kyuu_with_check() {
   xdotool windowmove "$id" 0 0
   snap "書字チェック"
 }
+# 休 written with き on the left and にんべん on the right, each part well
+# formed and the strokes in order: the two parts stand where the other's do.
+shot_08-strokecheck-parts() {
+  start_writing_question
+  local p xy v i
+  for p in "86 12 82 24 76 36 68 48" "78 34 78 55 78 75 78 90" "8 35 24 34 40 33 56 33" \
+    "32 12 32 40 32 70 32 92" "31 38 24 52 16 66 8 76" "33 38 41 52 50 66 58 74"; do
+    xy=() i=0
+    for v in $p; do
+      if ((i % 2 == 0)); then xy+=("$(box_x "$v")"); else xy+=("$(box_y "$v")"); fi
+      i=$((i + 1))
+    done
+    stroke "${xy[@]}"
+  done
+  press 331 597                # 書字チェック
+  wait_window "書字チェック"
+  snap "書字チェック"
+}
 shot_10-strokecheck-stroke1() { child_kyuu_with_check 1; }
 shot_10-strokecheck-stroke3() { child_kyuu_with_check 4; }  # the third stroke written: 木's post
 shot_10-strokecheck-stroke6() { child_kyuu_with_check 6; }
