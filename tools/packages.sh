@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev
           libbenchmark-dev zlib1g-dev fonts-noto-cjk fonts-klee xvfb xauth imagemagick
           dpkg-dev lintian desktop-file-utils appstream qt6-translations-l10n xdotool
-          poppler-utils "$@")
+          poppler-utils valgrind "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
