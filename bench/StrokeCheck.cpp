@@ -5,8 +5,10 @@
 // The check runs at every pen-up, so it must finish well within a frame
 // (goal: under 2 ms). The form the strokes make is judged too, with the
 // kanji's parts, as the window judges it.
+#include "BenchWriting.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/KanjiSegments.h"
+#include "strokecheck/core/LookAlikeList.h"
 #include "strokecheck/core/StrokeCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -21,26 +23,12 @@ const std::vector<Polyline>& Model() {
   return strokes;
 }
 
-// The model as a child writes it in a 384-pixel box: smaller and wider,
-// off-centre, slanted, every point shaken a little.
-std::vector<Polyline> ChildWriting(std::vector<Polyline> strokes) {
-  const double unit = 384.0 / kModelFileBoxWidth;
-  const double slant = 0.05;
-  int shake = 0;
-  for (auto& stroke : strokes)
-    for (Point& p : stroke) {
-      const double x = p.x * unit * 1.1, y = p.y * unit * 0.8;
-      const double jitter = ((shake++ * 7919) % 11 - 5) * 0.8;
-      p = {std::round(30 + x - slant * y + jitter), std::round(50 + y + slant * x - jitter)};
-    }
-  return strokes;
-}
-
 // The form judged too, with the kanji's parts from the dictionary, as the
 // window judges it.
 const FormOptions& Form() {
   static const FormOptions form{
-      true, SegmentsFromDictionaryFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/KDic.txt"), QStringLiteral("議"))};
+      true, SegmentsFromDictionaryFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/KDic.txt"), QStringLiteral("議")),
+      LookAlikesOf(QStringLiteral(KANJI_SOURCE_DIR "/traces"), QStringLiteral("議"))};
   return form;
 }
 
@@ -50,20 +38,20 @@ void Check(benchmark::State& state, const std::vector<Polyline>& written, Stage 
   for (auto _ : state) benchmark::DoNotOptimize(CheckWriting(modelWriting, writing, stage, Form()));
 }
 
-void WholeWriting(benchmark::State& state) { Check(state, ChildWriting(Model())); }
+void WholeWriting(benchmark::State& state) { Check(state, BenchChildWriting(Model())); }
 
 void WritingWithMistakes(benchmark::State& state) {
   std::vector<Polyline> strokes = Model();
   std::swap(strokes[3], strokes[4]);
   strokes[10] = Reversed(strokes[10]);
   strokes.erase(strokes.begin() + 15);
-  Check(state, ChildWriting(strokes));
+  Check(state, BenchChildWriting(strokes));
 }
 
 void InProgressCorrect(benchmark::State& state) {
   std::vector<Polyline> strokes = Model();
   strokes.resize(size_t(state.range(0)));
-  Check(state, ChildWriting(strokes), Stage::InProgress);
+  Check(state, BenchChildWriting(strokes), Stage::InProgress);
 }
 
 void InProgressStrokeWrittenAhead(benchmark::State& state) {
@@ -71,7 +59,7 @@ void InProgressStrokeWrittenAhead(benchmark::State& state) {
   std::vector<Polyline> strokes = Model();
   std::swap(strokes[k - 1], strokes[k]);
   strokes.resize(k);
-  Check(state, ChildWriting(strokes), Stage::InProgress);
+  Check(state, BenchChildWriting(strokes), Stage::InProgress);
 }
 
 }  // namespace

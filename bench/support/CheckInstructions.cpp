@@ -1,12 +1,14 @@
 // check_instructions [KANJI]: the instructions of the stroke check at each
 // pen-up, counted by callgrind, of the kanji (議, 20 strokes, by default)
-// written as the model has it, judged as the window judges it: with its
+// written as the benchmarks write it (BenchWriting.h), judged as the window
+// judges it: with its
 // parts and look-alikes, each check after the check of the pen-up before
 // (what is made once per model is made by then). Run it as
 //   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=/tmp/check.%p \
 //            build/bench/check_instructions
 // and read each part's "Collected" total with callgrind_annotate; without
 // valgrind it only runs the checks.
+#include "BenchWriting.h"
 #include "strokecheck/core/CheckFiles.h"
 #include "strokecheck/core/KanjiSegments.h"
 #include "strokecheck/core/LookAlikeList.h"
@@ -32,9 +34,10 @@ int main(int argc, char** argv) {
   FormOptions form{true, SegmentsFromDictionaryFile(traces + QStringLiteral("/KDic.txt"), kanji),
                    LookAlikesOf(traces, kanji)};
   const Writing modelWriting{model, kModelFileBoxWidth};
+  const std::vector<Polyline> written = BenchChildWriting(model);
   for (size_t k = 1; k <= model.size(); ++k) {
-    const Writing before{std::vector<Polyline>(model.begin(), model.begin() + std::ptrdiff_t(k - 1)), kModelFileBoxWidth};
-    const Writing now{std::vector<Polyline>(model.begin(), model.begin() + std::ptrdiff_t(k)), kModelFileBoxWidth};
+    const Writing before{std::vector<Polyline>(written.begin(), written.begin() + std::ptrdiff_t(k - 1)), 384};
+    const Writing now{std::vector<Polyline>(written.begin(), written.begin() + std::ptrdiff_t(k)), 384};
     const Stage stage = k < model.size() ? Stage::InProgress : Stage::Complete;
     if (k > 1) CheckWriting(modelWriting, before, Stage::InProgress, form);
     CALLGRIND_START_INSTRUMENTATION;
