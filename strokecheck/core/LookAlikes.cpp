@@ -3,6 +3,7 @@
 #include "strokecheck/core/Assignment.h"
 #include "strokecheck/core/ByNumberFit.h"
 #include "strokecheck/core/CurveComparison.h"
+#include "strokecheck/core/Memo.h"
 #include "strokecheck/core/ModelShapes.h"
 #include "strokecheck/core/StrokeShape.h"
 #include "strokecheck/core/Thresholds.h"
@@ -20,6 +21,13 @@ std::vector<Polyline> Resampled(const std::vector<Polyline>& strokes, const Affi
   std::vector<Polyline> out;
   for (const Polyline& stroke : strokes) out.push_back(Resample(Mapped(stroke, map), kSamplesPerStroke));
   return out;
+}
+
+// The model's strokes resampled, made once for the model last asked for:
+// the window judges one model at every pen-up.
+const std::vector<Polyline>& ResampledModel(const std::vector<Polyline>& model) {
+  thread_local LastMade<std::vector<Polyline>, std::vector<Polyline>> made;
+  return made.For(model, [&] { return Resampled(model); });
 }
 
 // The mean square of the distances of two resampled curves, point by
@@ -134,7 +142,7 @@ bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>&
 }
 
 std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
-                                           double boxWidth, const std::vector<LookAlike>& lookAlikes) {
+                                           double boxWidth, const std::vector<const LookAlike*>& lookAlikes) {
   if (lookAlikes.empty() || written.empty() || written.size() > model.size()) return std::nullopt;
   for (const Polyline& stroke : written)
     if (stroke.empty()) return std::nullopt;
@@ -144,8 +152,10 @@ std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, c
     return std::vector<Polyline>(strokes.begin(), strokes.begin() + std::ptrdiff_t(n));
   };
   const std::vector<Polyline> modelSoFar = first(model);
-  const std::vector<Polyline> modelSamples = Resampled(modelSoFar);
+  const std::vector<Polyline>& allSamples = ResampledModel(model);
+  const std::vector<Polyline> modelSamples = first(allSamples);
   const std::vector<Polyline> boxFitted = BoxFitted(modelSoFar, written, boxWidth);
+  const Box modelBox = BoundsOf(modelSoFar);
   const std::vector<Polyline> onModel = Refitted(modelSamples, boxFitted, ByNumber(n));
   const std::vector<double> toModel = DistancesByNumber(modelSamples, onModel);
   const double modelDistance = Mean(toModel);
@@ -153,17 +163,25 @@ std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, c
   double modelInAnyOrder = -1;
   std::optional<NearerKanji> nearest;
   for (size_t k = 0; k < lookAlikes.size(); ++k) {
-    if (lookAlikes[k].strokes.size() != model.size()) continue;
-    const std::vector<Polyline> other = first(lookAlikes[k].strokes);
-    const std::vector<Polyline> otherSamples = Resampled(other);
-    const std::vector<double> toOther =
-        DistancesByNumber(otherSamples, Refitted(otherSamples, BoxFitted(other, written, boxWidth), ByNumber(n)));
+    if (lookAlikes[k]->strokes.size() != model.size()) continue;
+    const std::vector<Polyline> other = first(lookAlikes[k]->strokes);
+    // A look-alike of the model's own strokes changed shares the others,
+    // and often the box.
+    std::vector<Polyline> otherSamples;
+    for (size_t s = 0; s < n; ++s)
+      otherSamples.push_back(other[s] == modelSoFar[s] ? modelSamples[s] : Resample(other[s], kSamplesPerStroke));
+    const Box otherBox = BoundsOf(other);
+    const bool sameBox = otherBox.left == modelBox.left && otherBox.top == modelBox.top &&
+                         otherBox.right == modelBox.right && otherBox.bottom == modelBox.bottom;
+    const std::vector<double> toOther = DistancesByNumber(
+        otherSamples,
+        Refitted(otherSamples, sameBox ? boxFitted : BoxFitted(other, written, boxWidth), ByNumber(n)));
     const double otherDistance = Mean(toOther);
     if (otherDistance + kLookAlikeMargin >= modelDistance) continue;
     // Before the writing is finished, the newest stroke may be a stray
     // line or one written ahead: every stroke lies on the look-alike's.
     if (n < model.size() && *std::max_element(toOther.begin(), toOther.end()) > kLookAlikeSoFarStrokeGap) continue;
-    if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(Resampled(model), boxFitted);
+    if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(allSamples, boxFitted);
     if (otherDistance + kLookAlikeMargin >= modelInAnyOrder) continue;
     // Nor may the strokes so far be the model's with one written ahead.
     if (n < model.size() && otherDistance >= kLookAlikeSoFarShare * modelInAnyOrder) continue;

@@ -17,19 +17,22 @@ namespace strokecheck {
 
 // Another kanji's model strokes, in widths of its square; or the model's
 // own with one of its parts changed as a child may change it (mirrored,
-// moved onto another part's place, or two parts exchanged: PartLookAlikes.h),
-// which the child writes in the model's order too.
+// moved onto another part's place, or two parts exchanged: PartLookAlikes.h;
+// or an end carried on past the stroke it meets: EndLookAlikes.h), which
+// the child writes in the model's order too.
 struct LookAlike {
   QString kanji;  // the other kanji; empty for the model's own changed
   std::vector<Polyline> strokes;
   // What differs: FormKind::LooksLike for another kanji, else PartMirrored
-  // or PartPlace, on `parts` (from 1).
+  // or PartPlace, on `parts` (from 1), or End, an end carried on past the
+  // strokes it meets, told by the findings `ends`.
   FormKind change = FormKind::LooksLike;
   std::vector<int> parts;
   // While the child writes, it is told only once this many strokes are
-  // written (those of its parts and of a part it is moved onto); 0: once
-  // the writing is finished.
+  // written (those of its parts and of a part it is moved onto, or the
+  // end's stroke and those it meets); 0: once the writing is finished.
   int strokesNeeded = 0;
+  std::vector<FormFinding> ends;
 };
 
 // Whether `other` is a look-alike of `model` (both in widths of their
@@ -51,6 +54,6 @@ struct NearerKanji {
 // compared with the first strokes of each. `model`: in widths of its
 // square; `boxWidth`: the writing's square, 0 when not known.
 std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
-                                           double boxWidth, const std::vector<LookAlike>& lookAlikes);
+                                           double boxWidth, const std::vector<const LookAlike*>& lookAlikes);
 
 }  // namespace strokecheck

@@ -23,7 +23,7 @@ std::vector<LookAlike> ChangedParts(const std::vector<Polyline>& model, const Se
   const std::vector<ModelPart> parts = ModelParts(samples, segments);
   for (const ModelPart& part : parts) {
     if (!part.FacesClearly()) continue;
-    LookAlike mirrored{QString(), model, FormKind::PartMirrored, {part.number}, part.last + 1};
+    LookAlike mirrored{QString(), model, FormKind::PartMirrored, {part.number}, part.last + 1, {}};
     for (int s = part.first; s <= part.last; ++s) {
       Polyline& stroke = mirrored.strokes[size_t(s)];
       for (Point& p : stroke) p.x = 2 * part.middle.x - p.x;
@@ -37,11 +37,11 @@ std::vector<LookAlike> ChangedParts(const std::vector<Polyline>& model, const Se
     for (const ModelPart& other : parts) {
       if (other.number == part.number || Distance(part.middle, other.middle) < limits::kPartShift) continue;
       const int bothWritten = std::max(part.last, other.last) + 1;
-      LookAlike moved{QString(), model, FormKind::PartPlace, {part.number}, bothWritten};
+      LookAlike moved{QString(), model, FormKind::PartPlace, {part.number}, bothWritten, {}};
       Move(moved.strokes, part, other.middle - part.middle);
       changed.push_back(std::move(moved));
       if (other.number < part.number) continue;
-      LookAlike exchanged{QString(), model, FormKind::PartPlace, {part.number, other.number}, bothWritten};
+      LookAlike exchanged{QString(), model, FormKind::PartPlace, {part.number, other.number}, bothWritten, {}};
       Move(exchanged.strokes, part, other.middle - part.middle);
       Move(exchanged.strokes, other, part.middle - other.middle);
       changed.push_back(std::move(exchanged));

@@ -1,7 +1,10 @@
 #include "strokecheck/core/StrokeCheck.h"
 
 #include "strokecheck/core/ByNumberFit.h"
+#include "strokecheck/core/CurveComparison.h"
+#include "strokecheck/core/EndLookAlikes.h"
 #include "strokecheck/core/FitRounds.h"
+#include "strokecheck/core/FormRelations.h"
 #include "strokecheck/core/LookAlikes.h"
 #include "strokecheck/core/PartLookAlikes.h"
 #include "strokecheck/core/StrokeShape.h"
@@ -20,6 +23,29 @@ std::vector<Polyline> WithoutEmptyStrokes(std::vector<Polyline> strokes) {
   strokes.erase(std::remove_if(strokes.begin(), strokes.end(), [](const Polyline& s) { return s.empty(); }),
                 strokes.end());
   return strokes;
+}
+
+// The findings of a look-alike whose ends are carried on (EndLookAlikes.h)
+// on those ends that pass the other stroke in the writing too, fitted onto
+// the look-alike (`fit`), its strokes taken by their numbers: a stroke
+// nearer one carried on that still stops at the other stroke is not made
+// to stick out.
+std::vector<FormFinding> EndsPassing(const LookAlike& changed, const std::vector<Polyline>& written,
+                                     const AffineMap& fit) {
+  auto samples = [&](int number) {
+    Polyline line = Resample(Mapped(written[size_t(number - 1)], fit), kSamplesPerStroke);
+    const CurveFit way = CompareCurves(line, Resample(changed.strokes[size_t(number - 1)], kSamplesPerStroke));
+    return way.backward < way.forward ? Reversed(std::move(line)) : line;
+  };
+  std::vector<FormFinding> passing;
+  for (FormFinding end : changed.ends) {
+    const auto reach =
+        EndReach(samples(end.strokes[0]), end.atStart, samples(end.strokes[1]), kEndNearShare + kEndNearMargin);
+    if (reach && *reach <= kEndLookAlikeWrittenOut) continue;
+    if (reach) end.writtenMeasure = *reach;
+    passing.push_back(end);
+  }
+  return passing;
 }
 
 // The fit and assignment of a whole writing. Two first fits: by the spread
@@ -201,23 +227,30 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
   // written in order, each of its kind, standing as that kanji's.
   // Or the model with a part changed (mirrored, moved, exchanged with
   // another): then the strokes are judged as the changed model has them (a
-  // bar still runs left to right), and the parts are what differs. While
-  // the child writes, a part is told changed once its strokes are written;
-  // another kanji, once the writing is finished.
+  // bar still runs left to right), and the parts are what differs. Or the
+  // model with an end carried on past the stroke it meets: the end sticks
+  // out, where the written end passes that stroke. While the child writes,
+  // a part is told changed once its strokes are written, an end once its
+  // stroke and those it meets are; another kanji, once the writing is
+  // finished. (The check against the changed model judges no form, so the
+  // look-alikes made for this model stay as they are.)
   std::optional<NearerKanji> lookAlike;
-  std::vector<LookAlike> candidates;
+  std::vector<const LookAlike*> candidates;
   if (form.judged && n > 0 && (n == m || check.InProgress())) {
-    if (!check.InProgress()) candidates = form.lookAlikes;
-    for (const LookAlike& changed : PartLookAlikes(modelStrokes, form.segments))
-      if (!check.InProgress() || changed.strokesNeeded <= n) candidates.push_back(changed);
+    if (!check.InProgress())
+      for (const LookAlike& other : form.lookAlikes) candidates.push_back(&other);
+    for (const auto* changes : {&PartLookAlikes(modelStrokes, form.segments), &EndLookAlikes(modelStrokes)})
+      for (const LookAlike& changed : *changes)
+        if (!check.InProgress() || changed.strokesNeeded <= n) candidates.push_back(&changed);
     lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, candidates);
   }
-  if (lookAlike && candidates[size_t(lookAlike->index)].change != FormKind::LooksLike) {
-    const LookAlike& changed = candidates[size_t(lookAlike->index)];
+  if (lookAlike && candidates[size_t(lookAlike->index)]->change != FormKind::LooksLike) {
+    const LookAlike& changed = *candidates[size_t(lookAlike->index)];
     FormOptions orderOnly;
     orderOnly.judged = false;
     StrokeCheck asChanged = CheckWriting({changed.strokes, 1}, writing, stage, orderOnly);
     asChanged.formJudged = true;
+    if (changed.change == FormKind::End) asChanged.form = EndsPassing(changed, written, asChanged.writingToModel);
     for (int part : changed.parts) {
       FormFinding finding;
       finding.kind = changed.change;
@@ -232,7 +265,10 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       finding.byLookAlike = true;
       asChanged.form.push_back(finding);
     }
-    return asChanged;
+    if (!asChanged.form.empty()) return asChanged;
+    // Ends carried on whose written ends stop at the other stroke after
+    // all: judged as the model has them.
+    lookAlike.reset();
   }
   const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
                         : lookAlike        ? FitByNumber(shapes, written, boxWidth)
@@ -316,7 +352,7 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       FormFinding finding;
       finding.kind = FormKind::LooksLike;
       finding.strokes = lookAlike->strokes;
-      finding.otherKanji = candidates[size_t(lookAlike->index)].kanji;
+      finding.otherKanji = candidates[size_t(lookAlike->index)]->kanji;
       finding.model = FormState::ModelKanji;
       finding.written = FormState::OtherKanji;
       finding.modelMeasure = lookAlike->modelDistance;

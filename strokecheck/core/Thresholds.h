@@ -490,6 +490,21 @@ inline constexpr double kLookAlikeSoFarStrokeGap = 0.02;
 // of its turn lies on the model stroke of another number).
 // Lenient: lower: fewer look-alikes while the child writes.
 inline constexpr double kLookAlikeSoFarShare = 0.5;
+// An end that meets another stroke, or stops short of it, is compared with
+// itself carried on past that stroke by this share of its slack
+// (EndLookAlikes.h): a written stroke nearer that than the model's sticks
+// out. The two lie apart by more than a child's end strays, so a stroke
+// lies nearer the one carried on once its end passes the other stroke by
+// some three quarters of the slack (the evaluator's ends made to stick
+// out by the slack and a little: 92-94 % found at 1.5, 80 % at 2, 96 % at
+// 1.25, which takes 1 % of correct writings for one stuck out).
+// Lenient: higher: fewer "sticks out" findings.
+inline constexpr double kEndLookAlikeReach = 1.5;
+// ...and only when, in the writing fitted onto that, the end goes on
+// further than this past the other stroke (a stroke moved or drawn out as
+// a whole may lie nearer the one carried on with its end still short).
+// Lenient: higher: fewer "sticks out" findings.
+inline constexpr double kEndLookAlikeWrittenOut = 0.0;
 // A part is compared with itself mirrored (MirroredParts.h) unless its
 // strokes turned left for right lie within this share of kMirrorClear of
 // its strokes in another order: mirrored, such a part (the two strokes of

@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace strokecheck;
+using strokecheck::test::AsAChildWrites;
 using strokecheck::test::Line;
 
 namespace {
@@ -29,24 +30,6 @@ namespace {
 // long bottom bar. 士 has the long bar on top.
 Writing Tsuchi() { return {{Line({32, 40}, {68, 40}), Line({50, 15}, {50, 82}), Line({15, 82}, {85, 82})}, 100}; }
 Writing Samurai() { return {{Line({15, 40}, {85, 40}), Line({50, 15}, {50, 82}), Line({32, 82}, {68, 82})}, 100}; }
-
-// Each stroke moved, scaled about its middle and its ends changed a little,
-// as a child writes, then the whole in a 200-pixel box.
-Writing AsAChildWrites(const Writing& w, Point move, double scale) {
-  Writing out{{}, 200};
-  for (size_t s = 0; s < w.strokes.size(); ++s) {
-    const Polyline& stroke = w.strokes[s];
-    const Point middle = 0.5 * (stroke.front() + stroke.back());
-    const double sign = s % 2 ? -1 : 1;
-    Polyline moved;
-    for (Point p : stroke) {
-      const Point q = middle + (1 + sign * (scale - 1)) * (p - middle) + sign * move;
-      moved.push_back({q.x * 1.7 + 10, q.y * 1.8 + 5});
-    }
-    out.strokes.push_back(moved);
-  }
-  return out;
-}
 
 bool HasFinding(const StrokeCheck& c, FormKind kind, std::vector<int> strokes) {
   return std::any_of(c.form.begin(), c.form.end(),
