@@ -24,7 +24,7 @@ std::vector<LookAlike> EndsCarriedOn(const std::vector<Polyline>& model) {
     LookAlike changed;
   };
   std::vector<CarriedEnd> ends;
-  for (StrokeRelation r : ClearRelations(samples)) {
+  for (StrokeRelation r : ClearRelationsOf(samples)) {
     if (r.kind != FormKind::End || !r.acrossOther || !ClearAt(r, 1.0, r.model)) continue;
     if (r.model == FormState::SticksOut) continue;
     const double reach = kEndLookAlikeReach * r.slack;

@@ -3,6 +3,7 @@
 #include "strokecheck/core/FormParts.h"
 #include "strokecheck/core/FormRelations.h"
 
+#include "strokecheck/core/Memo.h"
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
@@ -11,33 +12,13 @@ namespace strokecheck {
 
 namespace {
 
-// The relations of the model last judged against: the window judges one
-// model at every pen-up, and they cost more to find than to judge.
-const std::vector<StrokeRelation>& RelationsOf(const std::vector<Polyline>& modelSamples) {
-  thread_local std::vector<Polyline> model;
-  thread_local std::vector<StrokeRelation> relations;
-  thread_local bool known = false;
-  if (!known || model != modelSamples) {
-    relations = ClearRelations(modelSamples);
-    model = modelSamples;
-    known = true;
-  }
-  return relations;
-}
-
-// The same for the parts, of the model and segments last judged against.
+// The parts of the model and segments last judged against, kept: the
+// window judges one model at every pen-up.
 const std::vector<ModelPart>& PartsOf(const std::vector<Polyline>& modelSamples, const Segments& segments) {
-  thread_local std::vector<Polyline> model;
-  thread_local Segments known;
-  thread_local std::vector<ModelPart> parts;
-  thread_local bool any = false;
-  if (!any || known.ends != segments.ends || known.words != segments.words || model != modelSamples) {
-    parts = ModelParts(modelSamples, segments);
-    model = modelSamples;
-    known = segments;
-    any = true;
-  }
-  return parts;
+  thread_local LastMade<std::pair<std::vector<Polyline>, std::pair<std::vector<int>, QStringList>>,
+                        std::vector<ModelPart>>
+      made;
+  return made.For({modelSamples, {segments.ends, segments.words}}, [&] { return ModelParts(modelSamples, segments); });
 }
 
 }  // namespace
@@ -74,7 +55,7 @@ std::vector<FormFinding> JudgeForm(const std::vector<Polyline>& modelSamples,
     finding.writtenMeasure = shift;
     findings.push_back(finding);
   }
-  for (const StrokeRelation& relation : RelationsOf(modelSamples)) {
+  for (const StrokeRelation& relation : ClearRelationsOf(modelSamples)) {
     const Polyline* first = written[size_t(relation.first)];
     const Polyline* second = written[size_t(relation.second)];
     if (!first || !second) continue;

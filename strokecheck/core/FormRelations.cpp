@@ -1,5 +1,6 @@
 #include "strokecheck/core/FormRelations.h"
 
+#include "strokecheck/core/Memo.h"
 #include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -243,6 +244,11 @@ std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& samples)
       }
     }
   return relations;
+}
+
+const std::vector<StrokeRelation>& ClearRelationsOf(const std::vector<Polyline>& samples) {
+  thread_local LastMade<std::vector<Polyline>, std::vector<StrokeRelation>> made;
+  return made.For(samples, [&] { return ClearRelations(samples); });
 }
 
 bool ClearAt(const StrokeRelation& r, double looseness, FormState& state) {

@@ -59,6 +59,10 @@ double LeastDistance(const Polyline& one, const Polyline& other);
 // make clear for the neatest writing (kLeastLooseness); ClearAt says which
 // are clear for a given one.
 std::vector<StrokeRelation> ClearRelations(const std::vector<Polyline>& modelSamples);
+// The same, made once for the model last asked for and kept: the window
+// judges one model at every pen-up, and the form check and the ends
+// carried on (EndLookAlikes.h) both read them.
+const std::vector<StrokeRelation>& ClearRelationsOf(const std::vector<Polyline>& samples);
 
 // The finding on one relation between the written strokes standing for its
 // two model strokes (resampled, fitted onto the model's square); nothing

@@ -1,6 +1,7 @@
 #include "strokecheck/core/PartLookAlikes.h"
 
 #include "strokecheck/core/FormParts.h"
+#include "strokecheck/core/Memo.h"
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
@@ -54,17 +55,10 @@ std::vector<LookAlike> ChangedParts(const std::vector<Polyline>& model, const Se
 const std::vector<LookAlike>& PartLookAlikes(const std::vector<Polyline>& model, const Segments& segments) {
   // The window judges one model at every pen-up: its changed parts are
   // made once.
-  thread_local std::vector<Polyline> knownModel;
-  thread_local Segments knownSegments;
-  thread_local std::vector<LookAlike> known;
-  thread_local bool any = false;
-  if (!any || knownModel != model || knownSegments.ends != segments.ends || knownSegments.words != segments.words) {
-    known = ChangedParts(model, segments);
-    knownModel = model;
-    knownSegments = segments;
-    any = true;
-  }
-  return known;
+  thread_local LastMade<std::pair<std::vector<Polyline>, std::pair<std::vector<int>, QStringList>>,
+                        std::vector<LookAlike>>
+      made;
+  return made.For({model, {segments.ends, segments.words}}, [&] { return ChangedParts(model, segments); });
 }
 
 }  // namespace strokecheck

@@ -495,11 +495,14 @@ inline constexpr double kLookAlikeSoFarShare = 0.5;
 // (EndLookAlikes.h): a written stroke nearer that than the model's sticks
 // out. The two lie apart by more than a child's end strays, so a stroke
 // lies nearer the one carried on once its end passes the other stroke by
-// some three quarters of the slack (the evaluator's ends made to stick
-// out by the slack and a little: 92-94 % found at 1.5, 80 % at 2, 96 % at
-// 1.25, which takes 1 % of correct writings for one stuck out).
+// some seven eighths of the slack. The evaluator's ends made to stick out
+// by the slack and a little are found 88-90 % at 1.75, 92-94 % at 1.5,
+// 82-84 % at 2, 96 % at 1.25; but at 1.5 a child's own end changes make
+// more writings "stick out" (reversed strokes 98.8 % judged right only,
+// against 99.0 at 1.75, and 2.04 % of the other cases with an unexpected
+// finding on seed 7, against 2.01), and at 1.25 1 % of correct writings.
 // Lenient: higher: fewer "sticks out" findings.
-inline constexpr double kEndLookAlikeReach = 1.5;
+inline constexpr double kEndLookAlikeReach = 1.75;
 // ...and only when, in the writing fitted onto that, the end goes on
 // further than this past the other stroke (a stroke moved or drawn out as
 // a whole may lie nearer the one carried on with its end still short).
