@@ -1,8 +1,10 @@
 #include "strokecheck/core/EndLookAlikes.h"
 
+#include "strokecheck/core/CurveComparison.h"
 #include "strokecheck/core/FormRelations.h"
 #include "strokecheck/core/Memo.h"
 #include "strokecheck/core/Thresholds.h"
+#include "strokecheck/core/WritingFit.h"
 
 #include <algorithm>
 
@@ -73,6 +75,24 @@ const std::vector<LookAlike>& EndLookAlikes(const std::vector<Polyline>& model) 
   // made once.
   thread_local LastMade<std::vector<Polyline>, std::vector<LookAlike>> made;
   return made.For(model, [&] { return EndsCarriedOn(model); });
+}
+
+std::vector<FormFinding> EndsPassing(const LookAlike& changed, const std::vector<Polyline>& written,
+                                     const AffineMap& fit) {
+  auto samples = [&](int number) {
+    Polyline line = Resample(Mapped(written[size_t(number - 1)], fit), kSamplesPerStroke);
+    const CurveFit way = CompareCurves(line, Resample(changed.strokes[size_t(number - 1)], kSamplesPerStroke));
+    return way.backward < way.forward ? Reversed(std::move(line)) : line;
+  };
+  std::vector<FormFinding> passing;
+  for (FormFinding end : changed.ends) {
+    const auto reach =
+        EndReach(samples(end.strokes[0]), end.atStart, samples(end.strokes[1]), kEndNearShare + kEndNearMargin);
+    if (reach && *reach <= kEndLookAlikeWrittenOut) continue;
+    if (reach) end.writtenMeasure = *reach;
+    passing.push_back(end);
+  }
+  return passing;
 }
 
 }  // namespace strokecheck

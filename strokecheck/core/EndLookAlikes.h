@@ -20,4 +20,11 @@ namespace strokecheck {
 // Made once for the model last asked for, and kept.
 const std::vector<LookAlike>& EndLookAlikes(const std::vector<Polyline>& model);
 
+// The findings of an end look-alike on those ends that pass the other
+// stroke in the writing too, fitted onto the look-alike (`fit`), its
+// strokes taken by their numbers: a stroke nearer one carried on that
+// still stops at the other stroke is not made to stick out.
+std::vector<FormFinding> EndsPassing(const LookAlike& changed, const std::vector<Polyline>& written,
+                                     const AffineMap& fit);
+
 }  // namespace strokecheck

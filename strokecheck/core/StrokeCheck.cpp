@@ -25,29 +25,6 @@ std::vector<Polyline> WithoutEmptyStrokes(std::vector<Polyline> strokes) {
   return strokes;
 }
 
-// The findings of a look-alike whose ends are carried on (EndLookAlikes.h)
-// on those ends that pass the other stroke in the writing too, fitted onto
-// the look-alike (`fit`), its strokes taken by their numbers: a stroke
-// nearer one carried on that still stops at the other stroke is not made
-// to stick out.
-std::vector<FormFinding> EndsPassing(const LookAlike& changed, const std::vector<Polyline>& written,
-                                     const AffineMap& fit) {
-  auto samples = [&](int number) {
-    Polyline line = Resample(Mapped(written[size_t(number - 1)], fit), kSamplesPerStroke);
-    const CurveFit way = CompareCurves(line, Resample(changed.strokes[size_t(number - 1)], kSamplesPerStroke));
-    return way.backward < way.forward ? Reversed(std::move(line)) : line;
-  };
-  std::vector<FormFinding> passing;
-  for (FormFinding end : changed.ends) {
-    const auto reach =
-        EndReach(samples(end.strokes[0]), end.atStart, samples(end.strokes[1]), kEndNearShare + kEndNearMargin);
-    if (reach && *reach <= kEndLookAlikeWrittenOut) continue;
-    if (reach) end.writtenMeasure = *reach;
-    passing.push_back(end);
-  }
-  return passing;
-}
-
 // The fit and assignment of a whole writing. Two first fits: by the spread
 // of the ink (little moved by a short extra stroke or a missing one) and by
 // the bounding boxes (exact for a whole writing); the one that ends with
@@ -178,6 +155,36 @@ void JudgeOrder(StrokeCheck& check) {
   }
 }
 
+// The writing judged against the model with a part or an end changed,
+// which it lies nearer than the model: its order, direction and count as
+// the changed model has them, and the change as its form findings; nothing
+// when an end carried on is not passed by the written end after all.
+std::optional<StrokeCheck> JudgedAsChanged(const LookAlike& changed, const NearerKanji& nearer, const Writing& writing,
+                                           const std::vector<Polyline>& written, Stage stage,
+                                           const Segments& segments) {
+  FormOptions orderOnly;
+  orderOnly.judged = false;
+  StrokeCheck asChanged = CheckWriting({changed.strokes, 1}, writing, stage, orderOnly);
+  asChanged.formJudged = true;
+  if (changed.change == FormKind::End) asChanged.form = EndsPassing(changed, written, asChanged.writingToModel);
+  for (int part : changed.parts) {
+    FormFinding finding;
+    finding.kind = changed.change;
+    finding.part = part;
+    if (part <= segments.words.size()) finding.partWord = segments.words[part - 1];
+    const int first = part == 1 ? 1 : segments.ends[size_t(part - 2)] + 1;
+    for (int s = first; s <= segments.ends[size_t(part - 1)]; ++s) finding.strokes.push_back(s);
+    finding.model = changed.change == FormKind::PartMirrored ? FormState::AsModel : FormState::Placed;
+    finding.written = changed.change == FormKind::PartMirrored ? FormState::Mirrored : FormState::Moved;
+    finding.modelMeasure = nearer.modelDistance;
+    finding.writtenMeasure = nearer.otherDistance;
+    finding.byLookAlike = true;
+    asChanged.form.push_back(finding);
+  }
+  if (asChanged.form.empty()) return std::nullopt;
+  return asChanged;
+}
+
 }  // namespace
 
 bool StrokeCheck::CountDiffers() const { return !InProgress() && writtenStrokeCount != modelStrokeCount; }
@@ -245,27 +252,9 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
     lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, candidates);
   }
   if (lookAlike && candidates[size_t(lookAlike->index)]->change != FormKind::LooksLike) {
-    const LookAlike& changed = *candidates[size_t(lookAlike->index)];
-    FormOptions orderOnly;
-    orderOnly.judged = false;
-    StrokeCheck asChanged = CheckWriting({changed.strokes, 1}, writing, stage, orderOnly);
-    asChanged.formJudged = true;
-    if (changed.change == FormKind::End) asChanged.form = EndsPassing(changed, written, asChanged.writingToModel);
-    for (int part : changed.parts) {
-      FormFinding finding;
-      finding.kind = changed.change;
-      finding.part = part;
-      if (part <= form.segments.words.size()) finding.partWord = form.segments.words[part - 1];
-      const int first = part == 1 ? 1 : form.segments.ends[size_t(part - 2)] + 1;
-      for (int s = first; s <= form.segments.ends[size_t(part - 1)]; ++s) finding.strokes.push_back(s);
-      finding.model = changed.change == FormKind::PartMirrored ? FormState::AsModel : FormState::Placed;
-      finding.written = changed.change == FormKind::PartMirrored ? FormState::Mirrored : FormState::Moved;
-      finding.modelMeasure = lookAlike->modelDistance;
-      finding.writtenMeasure = lookAlike->otherDistance;
-      finding.byLookAlike = true;
-      asChanged.form.push_back(finding);
-    }
-    if (!asChanged.form.empty()) return asChanged;
+    if (auto asChanged = JudgedAsChanged(*candidates[size_t(lookAlike->index)], *lookAlike, writing, written, stage,
+                                         form.segments))
+      return *asChanged;
     // Ends carried on whose written ends stop at the other stroke after
     // all: judged as the model has them.
     lookAlike.reset();
