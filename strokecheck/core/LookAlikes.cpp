@@ -141,7 +141,7 @@ bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>&
   return FormsOnto(model, other) && FormsOnto(other, model);
 }
 
-std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
+std::optional<LookAlikeMatch> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
                                            double boxWidth, const std::vector<const LookAlike*>& lookAlikes) {
   if (lookAlikes.empty() || written.empty() || written.size() > model.size()) return std::nullopt;
   for (const Polyline& stroke : written)
@@ -161,7 +161,7 @@ std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, c
   const double modelDistance = Mean(toModel);
   // The model's strokes in another order: a swap, not another kanji.
   double modelInAnyOrder = -1;
-  std::optional<NearerKanji> nearest;
+  std::optional<LookAlikeMatch> nearest;
   for (size_t k = 0; k < lookAlikes.size(); ++k) {
     if (lookAlikes[k]->strokes.size() != model.size()) continue;
     const std::vector<Polyline> other = first(lookAlikes[k]->strokes);
@@ -190,7 +190,7 @@ std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, c
         otherDistance >= kLookAlikeSoFarShare * modelInAnyOrder)
       continue;
     if (nearest && otherDistance >= nearest->otherDistance) continue;
-    NearerKanji found;
+    LookAlikeMatch found;
     found.index = int(k);
     found.modelDistance = modelDistance;
     found.otherDistance = otherDistance;

@@ -4,8 +4,8 @@
 // (士 for 土, 未 for 末, 入 for 人). A child who writes one of them for the
 // model writes its strokes in order, each of the right kind: nothing but
 // the form tells them apart, and the form as a whole tells it best. A
-// finished writing that lies clearly nearer such a kanji than the model,
-// stroke by stroke in its order, is that kanji (FormKind::LooksLike).
+// finished writing that lies nearer such a kanji than the model, stroke by
+// stroke in its order, is that kanji (FormKind::LooksLike).
 #include "strokecheck/core/FormFinding.h"
 #include "strokecheck/core/StrokeGeometry.h"
 
@@ -40,20 +40,21 @@ struct LookAlike {
 // of that stroke's kind, both ways round.
 bool LooksAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& other);
 
-// A finished writing taken for a look-alike.
-struct NearerKanji {
+// A writing taken for a look-alike.
+struct LookAlikeMatch {
   int index = -1;             // into the look-alikes
-  double modelDistance = 0;   // the strokes' mean distance from the model's, by number
+  double modelDistance = 0;   // the strokes' mean squared distance from the model's, by number
   double otherDistance = 0;   // and from the look-alike's
   std::vector<int> strokes;   // model strokes (from 1) that stand as the look-alike's
 };
 
-// The look-alike a writing lies clearly nearer than the model, its strokes
+// The look-alike a writing lies nearer than the model (by more than
+// kLookAlikeMargin, and nearer than the model's strokes in any order), its strokes
 // taken by their numbers, each kanji's box fitted onto the writing's;
 // nothing when there is none. A writing of fewer strokes than the model is
 // compared with the first strokes of each. `model`: in widths of its
 // square; `boxWidth`: the writing's square, 0 when not known.
-std::optional<NearerKanji> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
+std::optional<LookAlikeMatch> NearerLookAlike(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
                                            double boxWidth, const std::vector<const LookAlike*>& lookAlikes);
 
 }  // namespace strokecheck

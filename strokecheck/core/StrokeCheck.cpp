@@ -159,7 +159,7 @@ void JudgeOrder(StrokeCheck& check) {
 // which it lies nearer than the model: its order, direction and count as
 // the changed model has them, and the change as its form findings; nothing
 // when an end carried on is not passed by the written end after all.
-std::optional<StrokeCheck> JudgedAsChanged(const LookAlike& changed, const NearerKanji& nearer, const Writing& writing,
+std::optional<StrokeCheck> JudgedAsChanged(const LookAlike& changed, const LookAlikeMatch& nearer, const Writing& writing,
                                            const std::vector<Polyline>& written, Stage stage,
                                            const Segments& segments) {
   FormOptions orderOnly;
@@ -241,7 +241,7 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
   // stroke and those it meets are; another kanji, once the writing is
   // finished. (The check against the changed model judges no form, so the
   // look-alikes made for this model stay as they are.)
-  std::optional<NearerKanji> lookAlike;
+  std::optional<LookAlikeMatch> lookAlike;
   std::vector<const LookAlike*> candidates;
   if (form.judged && n > 0 && (n == m || check.InProgress())) {
     if (!check.InProgress())
