@@ -476,7 +476,8 @@ inline constexpr int kByNumberLeastMoved = 3;
 inline constexpr double kLookAlikeMargin = 0.0;
 // The strokes named are those whose mean square distance from the model
 // stroke is this much more than from the look-alike's: the ones that make
-// the other kanji.
+// the other kanji. It names strokes only; no verdict changes with it.
+// Lenient: higher: fewer strokes named.
 inline constexpr double kLookAlikeStrokeMargin = 0.002;
 // While the child writes, a look-alike is taken only when every stroke so
 // far lies within this mean square distance of the look-alike's stroke of
