@@ -356,6 +356,7 @@ inline constexpr double kEndSlackShare = 0.3;
 inline constexpr double kChildDistance = 0.022;
 inline constexpr double kLeastLooseness = 0.35;
 // The looseness is measured on at least this many strokes (else 1).
+// Lenient: higher: more writings judged with the widest margins.
 inline constexpr int kLoosenessLeastStrokes = 3;
 // Lengths: only strokes this long are compared...
 // Lenient: higher: fewer pairs compared.
@@ -395,10 +396,14 @@ inline constexpr double kEndNearMargin = 0.25;
 // Lenient: lower: fewer ends judged.
 inline constexpr double kEndRayReach = 0.25;
 // The direction an end points along: from this share of the stroke back.
+// Lenient: neither way: higher follows the stroke's whole slant, lower its
+// last hook.
 inline constexpr double kEndDirectionShare = 0.15;
 // An end meets another stroke at a corner when it lies this close to one
-// of that stroke's ends: going on past a corner crosses nothing (used by
-// the evaluator to choose ends that can be made to stick out).
+// of that stroke's ends: going on past a corner crosses nothing (the ends
+// carried on as look-alikes, and the evaluator's ends made to stick out,
+// are those away from a corner).
+// Lenient: higher: fewer ends carried on past a stroke.
 inline constexpr double kEndCornerDistance = 0.05;
 // In the model an end meets the other stroke within this; one that passes
 // it, or stops short of it, by more than the slack and this is clear too.
@@ -418,6 +423,7 @@ inline constexpr double kCrossArmClear = 0.06;
 // Lenient: higher: fewer pairs judged.
 inline constexpr double kApartClear = 0.2;
 // Written strokes this close are said to touch rather than stay apart.
+// Lenient: lower: fewer "touches" findings.
 inline constexpr double kWrittenTouchDistance = 0.01;
 // A stroke stands elsewhere when its middle lies this far from the model's,
 // plus this share of its length (its ends changed move its middle).
