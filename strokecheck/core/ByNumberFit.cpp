@@ -7,16 +7,6 @@ namespace strokecheck {
 
 using namespace limits;
 
-namespace {
-
-// The samples of a written stroke run the model stroke's way.
-Polyline ModelsWay(Polyline samples, const Polyline& model) {
-  const CurveFit way = CompareCurves(samples, model);
-  return way.backward < way.forward ? Reversed(std::move(samples)) : samples;
-}
-
-}  // namespace
-
 Fitted FitByNumber(const ModelShapes& shapes, const std::vector<Polyline>& written, double boxWidth) {
   Fitted result;
   const size_t m = shapes.strokes.size();
@@ -46,7 +36,7 @@ bool Tangled(const Fitted& nearest, int modelCount) {
 bool KindsByNumber(const ModelShapes& shapes, const Fitted& byNumber) {
   if (byNumber.writtenStrokes.size() != shapes.strokes.size()) return false;
   for (size_t s = 0; s < shapes.strokes.size(); ++s) {
-    const Polyline samples = ModelsWay(Resample(byNumber.writtenStrokes[s], kSamplesPerStroke), shapes.samples[s]);
+    const Polyline samples = InModelsWay(Resample(byNumber.writtenStrokes[s], kSamplesPerStroke), shapes.samples[s]);
     // Lenient: the part a stroke belongs to may be narrower or wider in
     // the other kanji, which stretches its strokes.
     const FormComparison form = CompareForms(samples, shapes.samples[s]);

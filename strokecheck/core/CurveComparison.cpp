@@ -13,4 +13,9 @@ CurveFit CompareCurves(const Polyline& writtenSamples, const Polyline& modelSamp
   return {forward / double(n), backward / double(n)};
 }
 
+Polyline InModelsWay(Polyline writtenSamples, const Polyline& modelSamples) {
+  const CurveFit way = CompareCurves(writtenSamples, modelSamples);
+  return way.backward < way.forward ? Reversed(std::move(writtenSamples)) : writtenSamples;
+}
+
 }  // namespace strokecheck

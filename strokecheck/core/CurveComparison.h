@@ -23,4 +23,8 @@ struct CurveFit {
 // either is empty.
 CurveFit CompareCurves(const Polyline& writtenSamples, const Polyline& modelSamples);
 
+// The written samples run the model stroke's way (reversed when they lie
+// nearer it backward), so that their start is the model stroke's.
+Polyline InModelsWay(Polyline writtenSamples, const Polyline& modelSamples);
+
 }  // namespace strokecheck

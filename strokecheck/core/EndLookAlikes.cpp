@@ -80,9 +80,8 @@ const std::vector<LookAlike>& EndLookAlikes(const std::vector<Polyline>& model) 
 std::vector<FormFinding> EndsPassing(const LookAlike& changed, const std::vector<Polyline>& written,
                                      const AffineMap& fit) {
   auto samples = [&](int number) {
-    Polyline line = Resample(Mapped(written[size_t(number - 1)], fit), kSamplesPerStroke);
-    const CurveFit way = CompareCurves(line, Resample(changed.strokes[size_t(number - 1)], kSamplesPerStroke));
-    return way.backward < way.forward ? Reversed(std::move(line)) : line;
+    return InModelsWay(Resample(Mapped(written[size_t(number - 1)], fit), kSamplesPerStroke),
+                       Resample(changed.strokes[size_t(number - 1)], kSamplesPerStroke));
   };
   std::vector<FormFinding> passing;
   for (FormFinding end : changed.ends) {

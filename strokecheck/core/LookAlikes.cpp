@@ -62,8 +62,7 @@ std::vector<Polyline> Refitted(const std::vector<Polyline>& modelSamples, std::v
   std::vector<Point> from, to;
   for (size_t w = 0; w < samples.size(); ++w) {
     const Polyline& target = modelSamples[size_t(modelOf[w])];
-    const CurveFit way = CompareCurves(samples[w], target);
-    if (way.backward < way.forward) samples[w] = Reversed(std::move(samples[w]));
+    samples[w] = InModelsWay(std::move(samples[w]), target);
     const size_t n = std::min(samples[w].size(), target.size());
     for (size_t i = 0; i < n; ++i) {
       from.push_back(samples[w][i]);
@@ -124,9 +123,7 @@ bool FormsOnto(const std::vector<Polyline>& model, const std::vector<Polyline>& 
   const ModelShapes shapes(model);
   const Fitted byNumber = FitByNumber(shapes, other, 1);
   for (size_t s = 0; s < model.size(); ++s) {
-    Polyline samples = Resample(byNumber.writtenStrokes[s], kSamplesPerStroke);
-    const CurveFit way = CompareCurves(samples, shapes.samples[s]);
-    if (way.backward < way.forward) samples = Reversed(std::move(samples));
+    const Polyline samples = InModelsWay(Resample(byNumber.writtenStrokes[s], kSamplesPerStroke), shapes.samples[s]);
     if (CompareForms(samples, shapes.samples[s]).share > kByNumberFormShare) return false;
   }
   return true;

@@ -326,9 +326,8 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
       const auto& models = units[size_t(w)].models;
       if (models.size() != 1 || writers[size_t(models[0])].size() != 1) continue;
       // Run the model's way, so that its start is the model stroke's.
-      Polyline samples = Resample(fitted[size_t(w)], kSamplesPerStroke);
-      const CurveFit way = CompareCurves(samples, shapes.samples[size_t(models[0])]);
-      alone[size_t(models[0])] = way.backward < way.forward ? Reversed(std::move(samples)) : std::move(samples);
+      alone[size_t(models[0])] =
+          InModelsWay(Resample(fitted[size_t(w)], kSamplesPerStroke), shapes.samples[size_t(models[0])]);
       writtenFor[size_t(models[0])] = &alone[size_t(models[0])];
     }
     std::vector<double> distances;

@@ -42,12 +42,6 @@ const FormFinding* LooksLikeFinding(const StrokeCheck& check) {
   return found == check.form.end() ? nullptr : &*found;
 }
 
-bool SameStrokes(const std::vector<Polyline>& a, const std::vector<Polyline>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Polyline& s, const Polyline& t) {
-    return std::equal(s.begin(), s.end(), t.begin(), t.end(), [](Point p, Point q) { return p.x == q.x && p.y == q.y; });
-  });
-}
-
 std::string Words(const StrokeCheck& check) { return FindingsInWords(check).join(QLatin1Char(' ')).toStdString(); }
 
 // Each stroke moved by its own small amount, in the trace's units.
@@ -182,7 +176,7 @@ TEST(LookAlikeList, WhatIsTakenFromTheListAndWhatIsLeftOut) {
     EXPECT_EQ(names, expected);
     // Each with its model trace, in widths of its square.
     for (const LookAlike& other : found)
-      EXPECT_TRUE(SameStrokes(other.strokes, InWidthsOfItsSquare({ShippedStrokes(other.kanji), kModelFileBoxWidth})))
+      EXPECT_TRUE(other.strokes == InWidthsOfItsSquare({ShippedStrokes(other.kanji), kModelFileBoxWidth}))
           << other.kanji.toStdString();
   }
 }
