@@ -185,9 +185,119 @@ std::optional<StrokeCheck> JudgedAsChanged(const LookAlike& changed, const LookA
   return asChanged;
 }
 
+// The verdicts on the writing judged against the model: fitted stroke by
+// stroke by number when it is taken for another kanji of the same strokes
+// (`asOther`, with that kanji's finding), else by the nearest fit. `check`
+// comes with its counts and stage set.
+StrokeCheck JudgedAgainstModel(StrokeCheck check, const ModelShapes& shapes, const std::vector<Polyline>& written,
+                               double boxWidth, const FormOptions& form, const LookAlikeMatch* asOther,
+                               const QString& otherKanji) {
+  const int n = int(written.size());
+  const int m = int(shapes.strokes.size());
+  const std::vector<Polyline>& modelStrokes = shapes.strokes;
+  const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
+                        : asOther          ? FitByNumber(shapes, written, boxWidth)
+                                           : FitWhole(shapes, written, boxWidth);
+  check.writingToModel = chosen.fit;
+  const std::vector<Unit>& units = chosen.units;
+  const std::vector<Polyline>& fitted = chosen.writtenStrokes;
+
+  // The verdicts, on the final fit.
+  Matcher matcher(shapes, fitted, check.InProgress());
+  const auto writers = WritersOf(units, m);
+  for (int w = 0; w < n; ++w) {
+    WrittenStroke verdict;
+    verdict.number = w + 1;
+    const auto& models = units[size_t(w)].models;
+    for (int s : models) verdict.modelStrokes.push_back(s + 1);
+    if (models.empty()) {
+      check.extra.push_back(w + 1);
+    } else if (models.size() == 1 && writers[size_t(models[0])].size() > 1) {
+      // A piece of a split stroke, or one of a stroke gone over twice.
+      const int s = models[0];
+      verdict.distance = matcher.Split(writers[size_t(s)][0], s).distance;
+      const Polyline& target = modelStrokes[size_t(s)];
+      const Polyline& piece = fitted[size_t(w)];
+      const double start = PositionAlong(target, piece.front());
+      const double end = PositionAlong(target, piece.back());
+      verdict.reversed = matcher.ModelLength(s) >= kDotLength && end + kSplitReversalShare < start;
+    } else {
+      const int first = models.front();
+      const int count = int(models.size());
+      const CurveFit fit = matcher.Run(w, first, count);
+      verdict.distance = fit.Best();
+      const bool backward = fit.BackwardBetter(kReversalMargin);
+      verdict.reversed = backward && (count > 1 || matcher.ModelLength(first) >= kDotLength);
+      const Polyline& samples = matcher.WrittenSamples(w, count);
+      const FormComparison form =
+          CompareForms(fit.backward < fit.forward ? Reversed(samples) : samples, shapes.Run(first, count),
+                       shapes.MostFormTurn(first, count));
+      verdict.form = form.share;
+      verdict.bend = form.bend;
+      verdict.shapeOff = count > 1 ? form.differentApartFromBend : form.different;
+    }
+    check.written.push_back(verdict);
+  }
+
+  for (int s = 0; s < m; ++s) {
+    if (writers[size_t(s)].empty() && !check.InProgress()) check.missing.push_back(s + 1);
+    if (writers[size_t(s)].size() > 1) {
+      SplitStroke split;
+      split.modelStroke = s + 1;
+      for (int w : writers[size_t(s)]) split.writtenStrokes.push_back(w + 1);
+      split.goneOverTwice = matcher.Split(writers[size_t(s)][0], s).goneOverTwice;
+      check.split.push_back(split);
+    }
+  }
+  JudgeOrder(check);
+
+  // The form the strokes make, once the strokes are right in order,
+  // direction and count (so far): the mistakes are then the findings, and
+  // the fit of a writing with strokes joined, split, missing or out of
+  // order is less sure.
+  if (form.judged && n > 0 && m > 0 && !check.HasStrokeMistakes()) {
+    check.formJudged = true;
+    std::vector<Polyline> alone(static_cast<size_t>(m));
+    std::vector<const Polyline*> writtenFor(static_cast<size_t>(m), nullptr);
+    for (int w = 0; w < n; ++w) {
+      const auto& models = units[size_t(w)].models;
+      if (models.size() != 1 || writers[size_t(models[0])].size() != 1) continue;
+      // Run the model's way, so that its start is the model stroke's.
+      alone[size_t(models[0])] =
+          InModelsWay(Resample(fitted[size_t(w)], kSamplesPerStroke), shapes.samples[size_t(models[0])]);
+      writtenFor[size_t(models[0])] = &alone[size_t(models[0])];
+    }
+    std::vector<double> distances;
+    for (const WrittenStroke& verdict : check.written)
+      if (verdict.modelStrokes.size() == 1 && writtenFor[size_t(verdict.modelStrokes[0] - 1)])
+        distances.push_back(verdict.distance);
+    check.formLooseness = Looseness(distances);
+    check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
+    if (asOther) {
+      FormFinding finding;
+      finding.kind = FormKind::LooksLike;
+      finding.strokes = asOther->strokes;
+      finding.otherKanji = otherKanji;
+      finding.model = FormState::ModelKanji;
+      finding.written = FormState::OtherKanji;
+      finding.modelMeasure = asOther->modelDistance;
+      finding.writtenMeasure = asOther->otherDistance;
+      check.form.insert(check.form.begin(), finding);
+    }
+  }
+  return check;
+}
+
 }  // namespace
 
 bool StrokeCheck::CountDiffers() const { return !InProgress() && writtenStrokeCount != modelStrokeCount; }
+
+bool StrokeCheck::HasStrokeMistakes() const {
+  if (CountDiffers() || !missing.empty() || !extra.empty() || !split.empty()) return true;
+  return std::any_of(written.begin(), written.end(), [](const WrittenStroke& w) {
+    return w.wrongOrder || w.reversed || w.modelStrokes.size() != 1;
+  });
+}
 
 bool StrokeCheck::AllGood() const {
   if (writtenStrokeCount == 0 || modelStrokeCount == 0) return false;
@@ -251,104 +361,24 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
         if (!check.InProgress() || changed.strokesNeeded <= n) candidates.push_back(&changed);
     lookAlike = NearerLookAlike(modelStrokes, written, boxWidth, candidates);
   }
+  // A look-alike explains a writing right in every other way: a writing
+  // with strokes out of order, reversed, joined, split, missing or extra
+  // has those for its findings, and is judged as the model has it (a
+  // joined stroke runs on past the stroke its first part meets; a child's
+  // own changes of a kanji with a stroke reversed may lie nearer another
+  // kanji by chance).
   if (lookAlike && candidates[size_t(lookAlike->index)]->change != FormKind::LooksLike) {
-    if (auto asChanged = JudgedAsChanged(*candidates[size_t(lookAlike->index)], *lookAlike, writing, written, stage,
-                                         form.segments))
-      return *asChanged;
-    // Ends carried on whose written ends stop at the other stroke after
-    // all: judged as the model has them.
+    auto asChanged = JudgedAsChanged(*candidates[size_t(lookAlike->index)], *lookAlike, writing, written, stage,
+                                     form.segments);
+    if (asChanged && !asChanged->HasStrokeMistakes()) return *asChanged;
     lookAlike.reset();
   }
-  const Fitted chosen = check.InProgress() ? FitSoFar(shapes, written, boxWidth)
-                        : lookAlike        ? FitByNumber(shapes, written, boxWidth)
-                                           : FitWhole(shapes, written, boxWidth);
-  check.writingToModel = chosen.fit;
-  const std::vector<Unit>& units = chosen.units;
-  const std::vector<Polyline>& fitted = chosen.writtenStrokes;
-
-  // The verdicts, on the final fit.
-  Matcher matcher(shapes, fitted, check.InProgress());
-  const auto writers = WritersOf(units, m);
-  for (int w = 0; w < n; ++w) {
-    WrittenStroke verdict;
-    verdict.number = w + 1;
-    const auto& models = units[size_t(w)].models;
-    for (int s : models) verdict.modelStrokes.push_back(s + 1);
-    if (models.empty()) {
-      check.extra.push_back(w + 1);
-    } else if (models.size() == 1 && writers[size_t(models[0])].size() > 1) {
-      // A piece of a split stroke, or one of a stroke gone over twice.
-      const int s = models[0];
-      verdict.distance = matcher.Split(writers[size_t(s)][0], s).distance;
-      const Polyline& target = modelStrokes[size_t(s)];
-      const Polyline& piece = fitted[size_t(w)];
-      const double start = PositionAlong(target, piece.front());
-      const double end = PositionAlong(target, piece.back());
-      verdict.reversed = matcher.ModelLength(s) >= kDotLength && end + kSplitReversalShare < start;
-    } else {
-      const int first = models.front();
-      const int count = int(models.size());
-      const CurveFit fit = matcher.Run(w, first, count);
-      verdict.distance = fit.Best();
-      const bool backward = fit.BackwardBetter(kReversalMargin);
-      verdict.reversed = backward && (count > 1 || matcher.ModelLength(first) >= kDotLength);
-      const Polyline& samples = matcher.WrittenSamples(w, count);
-      const FormComparison form =
-          CompareForms(fit.backward < fit.forward ? Reversed(samples) : samples, shapes.Run(first, count),
-                       shapes.MostFormTurn(first, count));
-      verdict.form = form.share;
-      verdict.bend = form.bend;
-      verdict.shapeOff = count > 1 ? form.differentApartFromBend : form.different;
-    }
-    check.written.push_back(verdict);
-  }
-
-  for (int s = 0; s < m; ++s) {
-    if (writers[size_t(s)].empty() && !check.InProgress()) check.missing.push_back(s + 1);
-    if (writers[size_t(s)].size() > 1) {
-      SplitStroke split;
-      split.modelStroke = s + 1;
-      for (int w : writers[size_t(s)]) split.writtenStrokes.push_back(w + 1);
-      split.goneOverTwice = matcher.Split(writers[size_t(s)][0], s).goneOverTwice;
-      check.split.push_back(split);
-    }
-  }
-  JudgeOrder(check);
-
-  // The form the strokes make: each model stroke written once, by a
-  // stroke standing for it alone. Not when strokes are missing: the fit
-  // of what is there is less sure, and the missing strokes are the finding.
-  if (form.judged && n > 0 && m > 0 && check.missing.empty()) {
-    check.formJudged = true;
-    std::vector<Polyline> alone(static_cast<size_t>(m));
-    std::vector<const Polyline*> writtenFor(static_cast<size_t>(m), nullptr);
-    for (int w = 0; w < n; ++w) {
-      const auto& models = units[size_t(w)].models;
-      if (models.size() != 1 || writers[size_t(models[0])].size() != 1) continue;
-      // Run the model's way, so that its start is the model stroke's.
-      alone[size_t(models[0])] =
-          InModelsWay(Resample(fitted[size_t(w)], kSamplesPerStroke), shapes.samples[size_t(models[0])]);
-      writtenFor[size_t(models[0])] = &alone[size_t(models[0])];
-    }
-    std::vector<double> distances;
-    for (const WrittenStroke& verdict : check.written)
-      if (verdict.modelStrokes.size() == 1 && writtenFor[size_t(verdict.modelStrokes[0] - 1)])
-        distances.push_back(verdict.distance);
-    check.formLooseness = Looseness(distances);
-    check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
-    if (lookAlike) {
-      FormFinding finding;
-      finding.kind = FormKind::LooksLike;
-      finding.strokes = lookAlike->strokes;
-      finding.otherKanji = candidates[size_t(lookAlike->index)]->kanji;
-      finding.model = FormState::ModelKanji;
-      finding.written = FormState::OtherKanji;
-      finding.modelMeasure = lookAlike->modelDistance;
-      finding.writtenMeasure = lookAlike->otherDistance;
-      check.form.insert(check.form.begin(), finding);
-    }
-  }
-  return check;
+  const QString otherKanji = lookAlike ? candidates[size_t(lookAlike->index)]->kanji : QString();
+  StrokeCheck judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, lookAlike ? &*lookAlike : nullptr,
+                                          otherKanji);
+  if (lookAlike && judged.HasStrokeMistakes())
+    judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, nullptr, QString());
+  return judged;
 }
 
 }  // namespace strokecheck

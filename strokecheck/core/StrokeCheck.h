@@ -84,6 +84,9 @@ struct StrokeCheck {
   bool InProgress() const { return stage == Stage::InProgress; }
   // Whether the stroke count differs from the model's (never in progress).
   bool CountDiffers() const;
+  // Whether anything is wrong in order, direction or count: strokes out
+  // of order, reversed, joined, split, missing or extra.
+  bool HasStrokeMistakes() const;
   // No finding at all: order, direction, count, each stroke's form and
   // (when judged) the form the strokes make as the model's.
   bool AllGood() const;

@@ -127,3 +127,25 @@ TEST(EndLookAlikes, InProgressTheEndIsToldOnceTheStrokeItPassesIsWritten) {
     EXPECT_TRUE(check.form.empty()) << count << ": " << Words(check);
   }
 }
+
+TEST(EndLookAlikes, AWritingWithAStrokeMistakeHasTheMistakeForItsFindingNotTheForm) {
+  // The post on past the bar, and a mistake besides: the mistake is told,
+  // the form is not judged (a joined stroke runs on past the stroke its
+  // first part meets, and the fit of a writing with a mistake is less sure).
+  const Writing stuckOut = Tsuchi(122);
+  Writing reversed = stuckOut;
+  reversed.strokes[1] = Reversed(reversed.strokes[1]);
+  Writing swapped = stuckOut;
+  std::swap(swapped.strokes[0], swapped.strokes[2]);
+  const struct {
+    const char* name;
+    Writing written;
+  } cases[] = {{"the post reversed", reversed}, {"the bars swapped", swapped}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StrokeCheck check = CheckWriting(Tsuchi(), AsAChildWrites(c.written, {0, 0}, 1.0));
+    EXPECT_TRUE(check.HasStrokeMistakes()) << Words(check);
+    EXPECT_FALSE(check.formJudged);
+    EXPECT_TRUE(check.form.empty()) << Words(check);
+  }
+}

@@ -56,7 +56,8 @@ class KanjiCheckCommand : public ::testing::Test {
 }  // namespace
 
 TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
-  // Written in a 200-pixel box: the post first, then the bar.
+  // Written in a 200-pixel box: the post first, then the bar (strokes out
+  // of order: the form is not judged).
   home.WriteLines("written.txt", TraceLines({Line(100, 20, 100, 180), Line(30, 92, 170, 92)}));
   const CommandRun run = KanjiCheck({home.Path("model.txt"), home.Path("written.txt"), "--box-width", "200"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -66,7 +67,7 @@ TEST_F(KanjiCheckCommand, PrintsTheVerdictAsJson) {
             "\"shape\": \"ok\", \"distance\": 0.00}, {\"number\": 2, \"model\": [1], \"order\": \"wrong\", "
             "\"direction\": \"ok\", \"shape\": \"ok\", \"distance\": 0.00}],\n"
             " \"missing\": [], \"extra\": [], \"split\": [],\n"
-            " \"form_judged\": true, \"form\": [],\n"
+            " \"form_judged\": false, \"form\": [],\n"
             " \"messages\": [\"1画目：書き順がちがいます（2画目に書く線です）\", "
             "\"2画目：書き順がちがいます（1画目に書く線です）\"]}\n");
   EXPECT_TRUE(run.err.isEmpty());

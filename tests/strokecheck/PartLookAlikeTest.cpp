@@ -69,11 +69,6 @@ StrokeCheck Check(const Model& model, const std::vector<Polyline>& written, int 
                       soFar ? Stage::InProgress : Stage::Complete, form);
 }
 
-bool OrderDirectionOrCount(const StrokeCheck& c) {
-  if (!c.missing.empty() || !c.extra.empty() || !c.split.empty() || c.CountDiffers()) return true;
-  return std::any_of(c.written.begin(), c.written.end(), [](const WrittenStroke& w) { return w.wrongOrder || w.reversed; });
-}
-
 std::vector<int> PartsFound(const StrokeCheck& c, FormKind kind) {
   std::vector<int> parts;
   for (const FormFinding& f : c.form)
@@ -109,7 +104,7 @@ TEST(PartLookAlikes, APartChangedIsThatPartNotStrokesOutOfOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const StrokeCheck check = Check(rest, c.written);
-    EXPECT_FALSE(OrderDirectionOrCount(check)) << Words(check);
+    EXPECT_FALSE(check.HasStrokeMistakes()) << Words(check);
     EXPECT_EQ(PartsFound(check, c.kind), c.parts) << Words(check);
     EXPECT_TRUE(FindingsInWords(check).contains(QString::fromUtf8(c.words))) << Words(check);
     for (const FormFinding& f : check.form) EXPECT_TRUE(f.byLookAlike);

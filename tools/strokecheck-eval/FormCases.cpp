@@ -48,15 +48,6 @@ Polyline ChangedEnd(Polyline line, bool atStart, double change) {
   return atStart ? Reversed(line) : line;
 }
 
-// The unexpected findings of a form case: anything wrong in order,
-// direction or count.
-bool OrderDirectionOrCount(const StrokeCheck& c) {
-  if (!c.missing.empty() || !c.extra.empty() || !c.split.empty() || c.CountDiffers() || !c.JoinedRuns().empty())
-    return true;
-  return std::any_of(c.written.begin(), c.written.end(),
-                     [](const WrittenStroke& w) { return w.wrongOrder || w.reversed; });
-}
-
 bool Has(const StrokeCheck& c, const std::function<bool(const FormFinding&)>& wanted) {
   return std::any_of(c.form.begin(), c.form.end(), wanted);
 }
@@ -134,7 +125,7 @@ void FormCases::Run(const FormKanji& k) {
     const auto strokes = k.written(random, changed);
     const StrokeCheck whole = check(strokes);
     tally.Count(Has(whole, wanted), Described(k.kanji, what, whole));
-    unexpected_.Count(!OrderDirectionOrCount(whole), Described(k.kanji, what, whole));
+    unexpected_.Count(!whole.HasStrokeMistakes(), Described(k.kanji, what, whole));
     // At the pen-up of its later stroke: the finding the whole writing has.
     if (Has(whole, wanted)) {
       const StrokeCheck at = check(strokes, later + 1);
@@ -290,8 +281,8 @@ void FormCases::RunPairs(const std::function<bool(const QString&, FormKanji&)>& 
             const StrokeCheck c = CheckWriting(model, {strokes, a.boxWidth}, Stage::Complete, options);
             Tally& tally = kind == 0 ? pairsClean_ : kind == 1 ? pairsDistorted_ : pairsChild_;
             const QString what = b.kanji + QStringLiteral(" for ") + a.kanji;
-            tally.Count(!c.form.empty() && !OrderDirectionOrCount(c), Described(a.kanji, what, c));
-            unexpected_.Count(!OrderDirectionOrCount(c), Described(a.kanji, what, c));
+            tally.Count(!c.form.empty() && !c.HasStrokeMistakes(), Described(a.kanji, what, c));
+            unexpected_.Count(!c.HasStrokeMistakes(), Described(a.kanji, what, c));
           }
       }
 }
