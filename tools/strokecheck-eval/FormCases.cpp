@@ -5,6 +5,7 @@
 #include "strokecheck/core/FormParts.h"
 #include "strokecheck/core/FormRelations.h"
 #include "strokecheck/core/Thresholds.h"
+#include "strokecheck/core/WritingFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,13 @@ std::vector<Polyline> Resampled(const std::vector<Polyline>& strokes) {
   std::vector<Polyline> out;
   for (const auto& s : strokes) out.push_back(Resample(s, limits::kSamplesPerStroke));
   return out;
+}
+
+// The model files' units to widths of the square.
+AffineMap ToWidths() {
+  AffineMap map;
+  map.a = map.e = 1 / kUnit;
+  return map;
 }
 
 Point BoxMiddle(const Polyline& line) {
@@ -86,7 +94,7 @@ void PrintRelations(const QString& kanji, const std::vector<Polyline>& model, co
 FormCases::FormCases(bool neat) : neat_(neat) {}
 
 std::vector<Tally*> FormCases::Tallies() {
-  return {&correctWhole_, &correctSoFar_, &length_,      &stopsShort_,     &sticksOut_,  &uncrossed_,      &moved_,
+  return {&correctWhole_, &correctSoFar_, &length_,      &stopsShort_,     &sticksOut_,  &sticksOutStill_, &uncrossed_,      &moved_,
           &mirrored_,     &atPenUp_,      &beforePenUp_, &pairsClean_,     &pairsDistorted_, &pairsChild_, &unexpected_};
 }
 
@@ -108,7 +116,7 @@ void FormCases::Run(const FormKanji& k) {
 
   {
     Random random = k.randomFor(40);
-    const auto strokes = k.written(random, k.model);
+    const auto strokes = k.Written(random, k.model);
     const StrokeCheck whole = check(strokes);
     correctWhole_.Count(whole.form.empty(), Described(k.kanji, QStringLiteral("correct"), whole));
     for (int count = 1; count < m; ++count) {
@@ -119,10 +127,21 @@ void FormCases::Run(const FormKanji& k) {
 
   // One synthetic case: the model strokes changed, the finding wanted, and
   // the last stroke it needs (0-based).
+  // `stillChanged`, when given, says of the strokes as the child moved
+  // each whether the change is still there (counted on `stillOut`): a
+  // case the child's own change took back is no such case.
   auto synthetic = [&](Tally& tally, int caseNumber, const std::vector<Polyline>& changed,
-                       const std::function<bool(const FormFinding&)>& wanted, int later, const QString& what) {
+                       const std::function<bool(const FormFinding&)>& wanted, int later, const QString& what,
+                       const std::function<bool(const std::vector<Polyline>&)>& stillChanged = {},
+                       Tally* stillOut = nullptr) {
     Random random = k.randomFor(caseNumber);
-    const auto strokes = k.written(random, changed);
+    const auto each = k.moved(random, changed);
+    if (stillChanged) {
+      const bool still = stillChanged(each);
+      stillOut->Count(still, k.kanji + QStringLiteral(" ") + what);
+      if (!still) return;
+    }
+    const auto strokes = k.distorted(random, each);
     const StrokeCheck whole = check(strokes);
     tally.Count(Has(whole, wanted), Described(k.kanji, what, whole));
     unexpected_.Count(!whole.HasStrokeMistakes(), Described(k.kanji, what, whole));
@@ -186,8 +205,19 @@ void FormCases::Run(const FormKanji& k) {
     Polyline& stroke = changed[size_t(r->first)];
     // Passing the other stroke by more than a child's end strays.
     stroke = ChangedEnd(stroke, r->atStart, (-r->modelMeasure + r->slack + 0.05) * kUnit);
+    // The child's own change of the stroke may take most of that back: the
+    // end then passes the other stroke by no more than a child's stray
+    // past the model's end, as in a writing of the model itself, which the
+    // check must leave alone.
+    auto stillSticksOut = [&](const std::vector<Polyline>& each) {
+      const auto reach = EndReach(Resample(Mapped(each[size_t(r->first)], ToWidths()), limits::kSamplesPerStroke),
+                                  r->atStart,
+                                  Resample(Mapped(each[size_t(r->second)], ToWidths()), limits::kSamplesPerStroke),
+                                  limits::kEndNearShare + limits::kEndNearMargin);
+      return reach && *reach - r->modelMeasure > r->slack;
+    };
     synthetic(sticksOut_, 43, changed, on(*r, FormKind::End, true), std::max(r->first, r->second),
-              describe("sticks out", *r));
+              describe("sticks out", *r), stillSticksOut, &sticksOutStill_);
   }
   if (const StrokeRelation* r = pick(44, [](const StrokeRelation& r) {
         return r.kind == FormKind::Contact && r.model == FormState::Crosses;

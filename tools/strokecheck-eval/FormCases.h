@@ -27,9 +27,16 @@ struct FormKanji {
   Segments segments;
   std::vector<LookAlike> lookAlikes;
   double boxWidth = 384;
-  // The strokes as a child writes them.
-  std::function<std::vector<Polyline>(Random&, const std::vector<Polyline>&)> written;
+  // The strokes as a child writes them: each stroke moved, scaled,
+  // turned and its ends changed (`moved`), then the whole writing
+  // distorted (`distorted`).
+  std::function<std::vector<Polyline>(Random&, const std::vector<Polyline>&)> moved;
+  std::function<std::vector<Polyline>(Random&, const std::vector<Polyline>&)> distorted;
   std::function<Random(int)> randomFor;
+  std::vector<Polyline> Written(Random& random, const std::vector<Polyline>& strokes) const {
+    const std::vector<Polyline> each = moved(random, strokes);
+    return distorted(random, each);
+  }
 };
 
 // Prints the relations the model makes clear, and its parts.
@@ -50,6 +57,10 @@ class FormCases {
   Tally length_{"form: length flipped, found on those strokes", 0.95};
   Tally stopsShort_{"form: end sticking out made to stop short, found", 0.95};
   Tally sticksOut_{"form: end stopping made to stick out, found", 0.95};
+  // Made to stick out: whether the written end still passes the other
+  // stroke by more than a child's stray past the model's end, after the
+  // child's own change of the stroke. Only those are counted above.
+  Tally sticksOutStill_{"form: end made to stick out, still out after the child's own change", 0};
   Tally uncrossed_{"form: crossing undone, found on those strokes", 0.95};
   Tally moved_{"form: part moved to where another stands, found", 0.95};
   Tally mirrored_{"form: part mirrored, found on that part", 0.95};

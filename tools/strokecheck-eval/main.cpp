@@ -231,8 +231,15 @@ int main(int argc, char** argv) {
       return Random(seed ^ (uint64_t(index + 1) * 0x100000001B3ull) ^ (uint64_t(caseNumber) << 56));
     };
     // The strokes as a child writes them: each moved, then all distorted.
+    auto moved = [&](Random& random, const std::vector<Polyline>& strokes) {
+      return MovedStrokes(strokes, movement, random);
+    };
+    auto distorted = [&](Random& random, const std::vector<Polyline>& strokes) {
+      return ChildWriting(strokes, boxWidth, distortion, random);
+    };
     auto written = [&](Random& random, const std::vector<Polyline>& strokes) {
-      return ChildWriting(MovedStrokes(strokes, movement, random), boxWidth, distortion, random);
+      const std::vector<Polyline> each = moved(random, strokes);
+      return distorted(random, each);
     };
     auto describe = [&](const StrokeCheck& c, const QString& what) {
       return kanji + QStringLiteral(" ") + what + QStringLiteral(": ") +
@@ -441,7 +448,8 @@ int main(int argc, char** argv) {
       }
     }
     if (formCases && onlyCases.isEmpty()) {
-      FormKanji formKanji{kanji, model, formOptions.segments, formOptions.lookAlikes, boxWidth, written, randomFor};
+      FormKanji formKanji{kanji, model, formOptions.segments, formOptions.lookAlikes, boxWidth, moved, distorted,
+                          randomFor};
       form.Run(formKanji);
     }
   }
