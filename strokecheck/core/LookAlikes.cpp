@@ -180,12 +180,6 @@ std::optional<LookAlikeMatch> NearerLookAlike(const std::vector<Polyline>& model
     if (n < model.size() && *std::max_element(toOther.begin(), toOther.end()) > kLookAlikeSoFarStrokeGap) continue;
     if (modelInAnyOrder < 0) modelInAnyOrder = LeastGapInAnyOrder(allSamples, boxFitted);
     if (otherDistance + kLookAlikeMargin >= modelInAnyOrder) continue;
-    // Nor may the strokes so far be the model's with one written ahead
-    // (a part changed puts strokes where others of the model are; an end
-    // carried on changes one stroke only, and lies near the model anyway).
-    if (n < model.size() && lookAlikes[k]->change != FormKind::End &&
-        otherDistance >= kLookAlikeSoFarShare * modelInAnyOrder)
-      continue;
     if (nearest && otherDistance >= nearest->otherDistance) continue;
     LookAlikeMatch found;
     found.index = int(k);

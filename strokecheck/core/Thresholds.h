@@ -89,7 +89,7 @@ inline constexpr double kStrayLengthShare = 0.65;
 // Lenient: higher distance, lower shares: more short strokes taken for the
 // bar (fewer strays named, more "shorter" form findings).
 inline constexpr double kShortBarModelLeast = 0.15;
-inline constexpr double kShortBarLeastShare = 0.2;
+inline constexpr double kShortBarLeastShare = 0.1;
 inline constexpr double kShortBarStraight = 0.9;
 inline constexpr double kShortBarMiddleDistance = 0.12;
 // Longest run of model strokes that one written stroke may join.
@@ -492,11 +492,6 @@ inline constexpr double kLookAlikeStrokeMargin = 0.002;
 // written ahead lies on none.
 // Lenient: lower: fewer look-alikes while the child writes.
 inline constexpr double kLookAlikeSoFarStrokeGap = 0.02;
-// ...and only when the strokes lie nearer it than this share of their
-// distance from the model's strokes in any order (a stroke written ahead
-// of its turn lies on the model stroke of another number).
-// Lenient: lower: fewer look-alikes while the child writes.
-inline constexpr double kLookAlikeSoFarShare = 0.5;
 // An end that meets another stroke, or stops short of it, is compared with
 // itself carried on past that stroke by this share of its slack
 // (EndLookAlikes.h): a written stroke nearer that than the model's sticks

@@ -379,13 +379,17 @@ TEST(FormCheck, ABarWrittenMuchTooShortIsThatBarAtItsPenUpNotAStray) {
     int bar;  // 1-based, the newest stroke
     double move, scale;
     bool across;
+    double share = 0.3;  // of the bar's length
   };
   const Case cases[] = {
       {"三", 2, 2, 0.9, false}, {"王", 3, 4, 0.9, false}, {"士", 2, 4, 0.9, false},
       {"三", 2, 2, 0.9, true},  {"王", 3, 4, 0.9, true},  {"士", 2, 4, 0.9, true},
+      // A scrap a seventh of the bar: still the bar where it lies along it.
+      {"王", 3, 4, 0.9, false, 0.14}, {"士", 2, 4, 0.9, false, 0.14}, {"士", 2, 4, 0.9, true, 0.14},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kanji) + " bar " + std::to_string(c.bar) + (c.across ? " across" : ""));
+    SCOPED_TRACE(std::string(c.kanji) + " bar " + std::to_string(c.bar) + (c.across ? " across" : "") + " share " +
+                 std::to_string(c.share));
     const Writing model{ReadTraceFile(QStringLiteral(KANJI_SOURCE_DIR "/traces/") + QString::fromUtf8(c.kanji) +
                                       QStringLiteral(".txt")),
                         kModelFileBoxWidth};
@@ -399,7 +403,7 @@ TEST(FormCheck, ABarWrittenMuchTooShortIsThatBarAtItsPenUpNotAStray) {
     Polyline& bar = written.strokes.back();
     const Point middle = 0.5 * (bar.front() + bar.back());
     for (Point& p : bar) {
-      const Point d = 0.3 * (p - middle);
+      const Point d = c.share * (p - middle);
       p = middle + (c.across ? Point{-d.y, d.x} : d);
     }
     const StrokeCheck check = CheckWriting(model, AsAChildWrites(written, {c.move, c.move / 2}, c.scale), Stage::InProgress);
