@@ -109,7 +109,8 @@ class Matcher {
   // stretches of s they cover, each as a share of s, summed.
   double StrokesWorth(int w, int s);
   // The mean distance of written stroke w and model stroke s from each
-  // other, each point to the nearest point of the other curve.
+  // other, each point to the nearest point of the other curve; kImpossible
+  // once it is sure to reach kGoneOverTwiceDistance.
   double AlongDistance(int w, int s);
 
   // --- Joined runs (JoinMoves.cpp).

@@ -52,7 +52,9 @@ SplitFit Matcher::MeasureSplit(int w, int s) {
   // it is not enough; an end a little short or long moves no other point).
   if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth &&
       EndsAlong(w, s).Share() >= kGoneOverTwiceReach && EndsAlong(w + 1, s).Share() >= kGoneOverTwiceReach) {
-    const double once = AlongDistance(w, s), again = AlongDistance(w + 1, s);
+    // The second stroke is measured only when the first lies near enough.
+    const double once = AlongDistance(w, s);
+    const double again = once < kGoneOverTwiceDistance ? AlongDistance(w + 1, s) : kImpossible;
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
       fit.goneOverTwice = true;
@@ -68,13 +70,19 @@ double Matcher::AlongDistance(int w, int s) {
   const Polyline& b = shapes_.samples[size_t(s)];
   if (a.empty() || b.empty()) return known = kImpossible;
   // Summed until the mean can no longer stay below the limit: the mean of
-  // the two ways stays below it only when this way's stays below twice it.
+  // the two ways stays below it only when this way's stays below twice it;
+  // then the way back until the mean of both reaches it (the sums only
+  // grow).
   const double most = 2 * kGoneOverTwiceDistance;
   double there = 0, back = 0;
   for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += DistanceToLine(a[i], b);
   if (there >= most * double(a.size())) return known = kImpossible;
-  for (Point p : b) back += DistanceToLine(p, a);
-  return known = (there / double(a.size()) + back / double(b.size())) / 2;
+  const double thereMean = there / double(a.size());
+  for (Point p : b) {
+    back += DistanceToLine(p, a);
+    if ((thereMean + back / double(b.size())) / 2 >= kGoneOverTwiceDistance) return known = kImpossible;
+  }
+  return known = (thereMean + back / double(b.size())) / 2;
 }
 
 double Matcher::StrokesWorth(int w, int s) {
