@@ -64,7 +64,8 @@ void Matcher::JoinCandidates(const std::vector<Unit>& units, const Consider& con
                                   RunLengthShare(w, first, count) >= kJoinedFullLengthShare;
         const bool better = joinedFit < alone || nearlyAsGood;
         if (!better || !Joinable(w, first, count)) continue;
-        std::vector<Unit> candidate = units;
+        std::vector<Unit>& candidate = candidate_;
+        candidate = units;
         for (int other = 0; other < n; ++other)
           for (int s : candidate[size_t(other)].models)
             if (s >= first && s < first + count) {
@@ -73,7 +74,7 @@ void Matcher::JoinCandidates(const std::vector<Unit>& units, const Consider& con
             }
         candidate[size_t(w)].models.clear();
         for (int s = first; s < first + count; ++s) candidate[size_t(w)].models.push_back(s);
-        consider(std::move(candidate));
+        consider(candidate);
       }
 }
 

@@ -24,6 +24,7 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
     newestForm_ = newestAsWritten.empty() ? writtenSamples_.back() : Resample(newestAsWritten, kSamplesPerStroke);
   endsAlong_.assign(size_t(n) * size_t(m), Stretch{});
   alongDistance_.assign(size_t(n) * size_t(m), -1.0);
+  splits_.assign(size_t(n) * size_t(m), std::nullopt);
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
     for (int s = 0; s < m; ++s) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -61,8 +62,10 @@ class Matcher {
 
  private:
   // --- The local moves: each offers every assignment one move away from
-  // `units` to `consider`, which keeps the cheapest (LocalMoves.cpp).
-  using Consider = std::function<void(std::vector<Unit>)>;
+  // `units` to `consider`, which keeps a copy of the cheapest
+  // (LocalMoves.cpp); each move builds its candidates in one scratch
+  // assignment, `candidate_`.
+  using Consider = std::function<void(const std::vector<Unit>&)>;
   // One written stroke over a run of model strokes (JoinMoves.cpp).
   void JoinCandidates(const std::vector<Unit>& units, const Consider& consider);
   // Two successive written strokes over one model stroke (SplitMoves.cpp).
@@ -147,7 +150,7 @@ class Matcher {
   std::vector<std::vector<CurveFit>> single_;
   std::map<std::tuple<int, int, int>, CurveFit> runs_;
   std::map<std::tuple<int, int, int>, bool> joinable_;
-  std::map<std::pair<int, int>, SplitFit> splits_;
+  std::vector<std::optional<SplitFit>> splits_;  // per written and model stroke
   std::map<std::pair<int, int>, bool> liesOn_;
   std::map<std::pair<int, int>, bool> otherForm_;
   Polyline newestForm_;  // resampled
@@ -156,6 +159,7 @@ class Matcher {
   std::vector<int> writerCount_;
   std::vector<std::array<int, 2>> firstWriters_;
   std::vector<bool> taken_;  // scratch of NewestFitsAStrokeLeft()
+  std::vector<Unit> candidate_;  // scratch of the local moves
 };
 
 }  // namespace strokecheck

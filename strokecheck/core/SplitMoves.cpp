@@ -13,7 +13,9 @@ namespace strokecheck {
 using namespace limits;
 
 const SplitFit& Matcher::Split(int w, int s) {
-  return Remembered(splits_, std::make_pair(w, s), [&] { return MeasureSplit(w, s); });
+  std::optional<SplitFit>& known = splits_[size_t(w) * size_t(ModelCount()) + size_t(s)];
+  if (!known) known = MeasureSplit(w, s);
+  return *known;
 }
 
 SplitFit Matcher::MeasureSplit(int w, int s) {
@@ -155,14 +157,15 @@ void Matcher::SplitCandidates(const std::vector<Unit>& units, const Consider& co
   for (int w = 0; w + 1 < n; ++w)
     for (int s = 0; s < m; ++s) {
       if (Split(w, s).distance >= kImpossible) continue;
-      std::vector<Unit> candidate = units;
+      std::vector<Unit>& candidate = candidate_;
+      candidate = units;
       for (int other = 0; other < n; ++other) {
         auto& models = candidate[size_t(other)].models;
         if (std::find(models.begin(), models.end(), s) != models.end()) models.clear();
       }
       candidate[size_t(w)].models = {s};
       candidate[size_t(w + 1)].models = {s};
-      consider(std::move(candidate));
+      consider(candidate);
     }
 }
 
