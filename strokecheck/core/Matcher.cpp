@@ -15,6 +15,7 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
   const int m = ModelCount();
   for (const auto& stroke : written) {
     writtenSamples_.push_back(Resample(stroke, kSamplesPerStroke));
+    boxedWrittenSamples_.emplace_back(writtenSamples_.back());
     writtenLength_.push_back(ArcLength(stroke));
     writtenBox_.push_back(BoundsOf(stroke));
     writtenMiddle_.push_back(MiddleOf(writtenSamples_.back()));

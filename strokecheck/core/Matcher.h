@@ -6,6 +6,7 @@
 // one (SplitMoves.cpp) and whether one is a joined run (JoinMoves.cpp), and
 // the price of an assignment (AssignmentPrice.cpp). Assign() finds the
 // assignment (LocalMoves.cpp).
+#include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/CurveComparison.h"
 #include "strokecheck/core/ModelShapes.h"
 #include "strokecheck/core/StrokeAssignment.h"
@@ -140,6 +141,7 @@ class Matcher {
   const std::vector<Polyline>& written_;
   bool soFar_ = false;
   std::vector<Polyline> writtenSamples_;
+  std::vector<BoxedLine> boxedWrittenSamples_;  // the same, for distances to them
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
   std::vector<Point> writtenMiddle_;

@@ -13,6 +13,7 @@ using namespace limits;
 ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(unitStrokes)) {
   for (const auto& stroke : strokes) {
     samples.push_back(Resample(stroke, kSamplesPerStroke));
+    boxedSamples.emplace_back(samples.back());
     lengths.push_back(ArcLength(stroke));
     boxes.push_back(BoundsOf(stroke));
     middles.push_back(MiddleOf(samples.back()));

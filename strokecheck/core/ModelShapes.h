@@ -2,6 +2,7 @@
 // The model strokes and what is measured on them once per check: each
 // stroke resampled, its length, box and middle, and the same for runs of
 // consecutive strokes (a joined stroke's path), made when first asked for.
+#include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/StrokeGeometry.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -28,6 +29,7 @@ struct ModelShapes {
 
   std::vector<Polyline> strokes;  // in widths of the model's square
   std::vector<Polyline> samples;
+  std::vector<BoxedLine> boxedSamples;  // the same, for distances to them
   std::vector<double> lengths;
   std::vector<Box> boxes;
   std::vector<Point> middles;  // of the resampled points

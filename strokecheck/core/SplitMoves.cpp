@@ -71,17 +71,19 @@ double Matcher::AlongDistance(int w, int s) {
   const Polyline& a = writtenSamples_[size_t(w)];
   const Polyline& b = shapes_.samples[size_t(s)];
   if (a.empty() || b.empty()) return known = kImpossible;
+  const BoxedLine& toB = shapes_.boxedSamples[size_t(s)];
+  const BoxedLine& toA = boxedWrittenSamples_[size_t(w)];
   // Summed until the mean can no longer stay below the limit: the mean of
   // the two ways stays below it only when this way's stays below twice it;
   // then the way back until the mean of both reaches it (the sums only
   // grow).
   const double most = 2 * kGoneOverTwiceDistance;
   double there = 0, back = 0;
-  for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += DistanceToLine(a[i], b);
+  for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += toB.DistanceTo(a[i]);
   if (there >= most * double(a.size())) return known = kImpossible;
   const double thereMean = there / double(a.size());
   for (Point p : b) {
-    back += DistanceToLine(p, a);
+    back += toA.DistanceTo(p);
     if ((thereMean + back / double(b.size())) / 2 >= kGoneOverTwiceDistance) return known = kImpossible;
   }
   return known = (thereMean + back / double(b.size())) / 2;
@@ -141,12 +143,12 @@ bool Matcher::Near(int w, int s) const {
 bool Matcher::LiesOn(int w, int s) {
   return Remembered(liesOn_, std::make_pair(w, s), [&] {
     const Polyline& piece = writtenSamples_[size_t(w)];
-    const Polyline& target = shapes_.samples[size_t(s)];
+    const BoxedLine& target = shapes_.boxedSamples[size_t(s)];
     if (!Near(w, s)) return false;
     // Summed until it can no longer stay below the limit.
     const double most = kPieceOnStrokeDistance * double(piece.size());
     double sum = 0;
-    for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += DistanceToLine(piece[i], target);
+    for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += target.DistanceTo(piece[i]);
     return !piece.empty() && sum < most;
   });
 }
