@@ -11,13 +11,14 @@ namespace {
 
 // Segments per run: few enough that a run's box hugs the line, many
 // enough that passing over it saves work.
-constexpr size_t kSegmentsPerRun = 6;
+constexpr size_t kSegmentsPerRun = 8;
 
 // The square of the distance from `p` to `box` (0 inside it), rounded no
-// higher than that to any point the box holds.
+// higher than that to any point the box holds. Without a branch: which side
+// of a box a point lies on is hard to foretell.
 double SquaredGap(Point p, const Box& box) {
-  const double dx = p.x < box.left ? box.left - p.x : p.x > box.right ? p.x - box.right : 0.0;
-  const double dy = p.y < box.top ? box.top - p.y : p.y > box.bottom ? p.y - box.bottom : 0.0;
+  const double dx = std::max({0.0, box.left - p.x, p.x - box.right});
+  const double dy = std::max({0.0, box.top - p.y, p.y - box.bottom});
   return dx * dx + dy * dy;
 }
 
