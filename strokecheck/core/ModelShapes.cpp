@@ -19,6 +19,7 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
     middles.push_back(MiddleOf(samples.back()));
   }
   for (size_t s = 0; s < strokes.size(); ++s) dots.push_back(IsDot(strokes, s));
+  runs_.resize(strokes.size() * size_t(kLongestJoinedRun));
 }
 
 double ModelShapes::MostFormTurn(int first, int count) const {
@@ -26,15 +27,19 @@ double ModelShapes::MostFormTurn(int first, int count) const {
 }
 
 const ModelShapes::RunShape& ModelShapes::ShapeOfRun(int first, int count) const {
-  return Remembered(runs_, std::make_pair(first, count), [&] {
-    Polyline path;
-    for (int s = first; s < first + count; ++s) path = Joined(path, strokes[size_t(s)]);
-    RunShape shape;
-    shape.samples = count == 1 ? samples[size_t(first)] : Resample(path, kSamplesPerStroke * count);
-    shape.middle = MiddleOf(shape.samples);
-    shape.length = ArcLength(shape.samples);
-    return shape;
-  });
+  std::optional<RunShape>& known = runs_[size_t(first) * size_t(kLongestJoinedRun) + size_t(count - 1)];
+  if (!known) known = MeasureRun(first, count);
+  return *known;
+}
+
+ModelShapes::RunShape ModelShapes::MeasureRun(int first, int count) const {
+  Polyline path;
+  for (int s = first; s < first + count; ++s) path = Joined(path, strokes[size_t(s)]);
+  RunShape shape;
+  shape.samples = count == 1 ? samples[size_t(first)] : Resample(path, kSamplesPerStroke * count);
+  shape.middle = MiddleOf(shape.samples);
+  shape.length = ArcLength(shape.samples);
+  return shape;
 }
 
 const Polyline& ModelShapes::RunForm(int first, int count) const {

@@ -7,6 +7,7 @@
 #include "strokecheck/core/WritingFit.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace strokecheck {
 
 struct ModelShapes {
   explicit ModelShapes(std::vector<Polyline> unitStrokes);
-  // The strokes first .. first + count - 1 as one path, with the pen's way
-  // from each to the next, resampled.
+  // The strokes first .. first + count - 1 (count at most
+  // kLongestJoinedRun) as one path, with the pen's way from each to the
+  // next, resampled.
   const Polyline& Run(int first, int count) const { return ShapeOfRun(first, count).samples; }
   // The same on as few points as a single stroke, for comparing forms
   // (whose distance costs the square of their number).
@@ -42,7 +44,9 @@ struct ModelShapes {
     double length = 0;
   };
   const RunShape& ShapeOfRun(int first, int count) const;
-  mutable std::map<std::pair<int, int>, RunShape> runs_;
+  RunShape MeasureRun(int first, int count) const;
+  // By first stroke and count, made when first asked for.
+  mutable std::vector<std::optional<RunShape>> runs_;
   mutable std::map<std::pair<int, int>, Polyline> runForms_;
 };
 
