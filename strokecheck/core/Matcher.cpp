@@ -26,6 +26,7 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
   endsAlong_.assign(size_t(n) * size_t(m), Stretch{});
   alongDistance_.assign(size_t(n) * size_t(m), -1.0);
   splits_.assign(size_t(n) * size_t(m), std::nullopt);
+  runs_.assign(size_t(n) * size_t(m) * size_t(kLongestJoinedRun), std::nullopt);
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
     for (int s = 0; s < m; ++s) {
@@ -46,8 +47,10 @@ const Polyline& Matcher::WrittenSamples(int w, int count) {
 }
 
 const CurveFit& Matcher::Run(int w, int first, int count) {
-  return Remembered(runs_, std::make_tuple(w, first, count),
-                    [&] { return CompareCurves(WrittenSamples(w, count), shapes_.Run(first, count)); });
+  std::optional<CurveFit>& known =
+      runs_[(size_t(w) * size_t(ModelCount()) + size_t(first)) * size_t(kLongestJoinedRun) + size_t(count - 1)];
+  if (!known) known = CompareCurves(WrittenSamples(w, count), shapes_.Run(first, count));
+  return *known;
 }
 
 bool Matcher::OtherForm(int w, int s) {

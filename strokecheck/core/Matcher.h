@@ -44,8 +44,9 @@ class Matcher {
   double ModelLength(int s) const { return shapes_.lengths[size_t(s)]; }
   // Written stroke w resampled for a run of `count` model strokes.
   const Polyline& WrittenSamples(int w, int count);
-  // A written stroke over the model strokes first .. first + count - 1,
-  // with the pen's way from one to the next.
+  // A written stroke over the model strokes first .. first + count - 1
+  // (count at most kLongestJoinedRun), with the pen's way from one to the
+  // next.
   const CurveFit& Run(int w, int first, int count);
   // Written strokes w and w + 1 over model stroke s (SplitMoves.cpp).
   const SplitFit& Split(int w, int s);
@@ -150,7 +151,7 @@ class Matcher {
   std::vector<double> alongDistance_;  // the same; negative until measured
   std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
   std::vector<std::vector<CurveFit>> single_;
-  std::map<std::tuple<int, int, int>, CurveFit> runs_;
+  std::vector<std::optional<CurveFit>> runs_;  // by written stroke, first model stroke and count
   std::map<std::tuple<int, int, int>, bool> joinable_;
   std::vector<std::optional<SplitFit>> splits_;  // per written and model stroke
   std::map<std::pair<int, int>, bool> liesOn_;
