@@ -19,7 +19,7 @@ double Matcher::RunLengthShare(int w, int first, int count) {
 bool Matcher::Joinable(int w, int first, int count) {
   const double placed = Run(w, first, count).Best();
   if (placed >= kJoinedLooseDistance) return false;
-  return Remembered(joinable_, std::make_tuple(w, first, count), [&] {
+  return Remembered(joinable_, StrokeAndRun(w, first, count), [&] {
     bool ok = RunLengthShare(w, first, count) >= kJoinedLeastLengthShare;
     // A joined stroke moved or turned a little as a whole lies further from
     // its run than each stroke from its own; it is still the run when its

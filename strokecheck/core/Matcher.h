@@ -12,9 +12,7 @@
 #include "strokecheck/core/StrokeAssignment.h"
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -138,6 +136,13 @@ class Matcher {
   // strokes first .. first + count - 1 (StrokeShape.h's share).
   double NewestFormDistance(int first, int count);
 
+  // Places in the tables below: of written stroke w and model stroke s;
+  // of written stroke w and the run first .. first + count - 1.
+  size_t StrokePair(int w, int s) const { return size_t(w) * size_t(ModelCount()) + size_t(s); }
+  size_t StrokeAndRun(int w, int first, int count) const {
+    return StrokePair(w, first) * size_t(limits::kLongestJoinedRun) + size_t(count - 1);
+  }
+
   const ModelShapes& shapes_;
   const std::vector<Polyline>& written_;
   bool soFar_ = false;
@@ -147,17 +152,21 @@ class Matcher {
   std::vector<Box> writtenBox_;
   std::vector<Point> writtenMiddle_;
   std::vector<double> smoothLength_;  // of the resampled strokes
-  std::vector<Stretch> endsAlong_;    // per written and model stroke
+  std::vector<Stretch> endsAlong_;    // by StrokePair
   std::vector<double> alongDistance_;  // the same; negative until measured
-  std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
+  std::vector<std::optional<Polyline>> writtenRunSamples_;  // by written stroke and count
   std::vector<std::vector<CurveFit>> single_;
-  std::vector<std::optional<CurveFit>> runs_;  // by written stroke, first model stroke and count
-  std::map<std::tuple<int, int, int>, bool> joinable_;
-  std::vector<std::optional<SplitFit>> splits_;  // per written and model stroke
-  std::map<std::pair<int, int>, bool> liesOn_;
-  std::map<std::pair<int, int>, bool> otherForm_;
+  // Made when first asked for: by written stroke and run of model strokes
+  // (StrokeAndRun)...
+  std::vector<std::optional<CurveFit>> runs_;
+  std::vector<std::optional<bool>> joinable_;
+  // ...by written and model stroke (StrokePair)...
+  std::vector<std::optional<SplitFit>> splits_;
+  std::vector<std::optional<bool>> liesOn_;
+  std::vector<std::optional<bool>> otherForm_;
   Polyline newestForm_;  // resampled
-  std::map<std::pair<int, int>, double> newestFormDistance_;
+  // ...by run of model strokes (first stroke and count).
+  std::vector<std::optional<double>> newestFormDistance_;
   // Scratch of Price(): the written strokes on each model stroke.
   std::vector<int> writerCount_;
   std::vector<std::array<int, 2>> firstWriters_;

@@ -20,6 +20,7 @@ ModelShapes::ModelShapes(std::vector<Polyline> unitStrokes) : strokes(std::move(
   }
   for (size_t s = 0; s < strokes.size(); ++s) dots.push_back(IsDot(strokes, s));
   runs_.resize(strokes.size() * size_t(kLongestJoinedRun));
+  runForms_.resize(runs_.size());
 }
 
 double ModelShapes::MostFormTurn(int first, int count) const {
@@ -27,9 +28,7 @@ double ModelShapes::MostFormTurn(int first, int count) const {
 }
 
 const ModelShapes::RunShape& ModelShapes::ShapeOfRun(int first, int count) const {
-  std::optional<RunShape>& known = runs_[size_t(first) * size_t(kLongestJoinedRun) + size_t(count - 1)];
-  if (!known) known = MeasureRun(first, count);
-  return *known;
+  return Remembered(runs_, RunPlace(first, count), [&] { return MeasureRun(first, count); });
 }
 
 ModelShapes::RunShape ModelShapes::MeasureRun(int first, int count) const {
@@ -44,7 +43,7 @@ ModelShapes::RunShape ModelShapes::MeasureRun(int first, int count) const {
 
 const Polyline& ModelShapes::RunForm(int first, int count) const {
   if (count == 1) return samples[size_t(first)];
-  return Remembered(runForms_, std::make_pair(first, count),
+  return Remembered(runForms_, RunPlace(first, count),
                     [&] { return Resample(Run(first, count), kSamplesPerStroke); });
 }
 

@@ -4,9 +4,9 @@
 // consecutive strokes (a joined stroke's path), made when first asked for.
 #include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/StrokeGeometry.h"
+#include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,9 +45,13 @@ struct ModelShapes {
   };
   const RunShape& ShapeOfRun(int first, int count) const;
   RunShape MeasureRun(int first, int count) const;
-  // By first stroke and count, made when first asked for.
+  // The place of a run in the tables below.
+  static size_t RunPlace(int first, int count) {
+    return size_t(first) * size_t(limits::kLongestJoinedRun) + size_t(count - 1);
+  }
+  // Made when first asked for.
   mutable std::vector<std::optional<RunShape>> runs_;
-  mutable std::map<std::pair<int, int>, Polyline> runForms_;
+  mutable std::vector<std::optional<Polyline>> runForms_;
 };
 
 }  // namespace strokecheck

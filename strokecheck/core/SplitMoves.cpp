@@ -13,9 +13,7 @@ namespace strokecheck {
 using namespace limits;
 
 const SplitFit& Matcher::Split(int w, int s) {
-  std::optional<SplitFit>& known = splits_[size_t(w) * size_t(ModelCount()) + size_t(s)];
-  if (!known) known = MeasureSplit(w, s);
-  return *known;
+  return Remembered(splits_, StrokePair(w, s), [&] { return MeasureSplit(w, s); });
 }
 
 SplitFit Matcher::MeasureSplit(int w, int s) {
@@ -66,7 +64,7 @@ SplitFit Matcher::MeasureSplit(int w, int s) {
 }
 
 double Matcher::AlongDistance(int w, int s) {
-  double& known = alongDistance_[size_t(w) * size_t(ModelCount()) + size_t(s)];
+  double& known = alongDistance_[StrokePair(w, s)];
   if (known >= 0) return known;
   const Polyline& a = writtenSamples_[size_t(w)];
   const Polyline& b = shapes_.samples[size_t(s)];
@@ -114,7 +112,7 @@ bool Matcher::RunsAlong(int w, int s) {
 }
 
 const Matcher::Stretch& Matcher::EndsAlong(int w, int s) {
-  Stretch& stretch = endsAlong_[size_t(w) * size_t(ModelCount()) + size_t(s)];
+  Stretch& stretch = endsAlong_[StrokePair(w, s)];
   if (!stretch.known) {
     const Polyline& target = shapes_.strokes[size_t(s)];
     const Polyline& stroke = written_[size_t(w)];
@@ -141,7 +139,7 @@ bool Matcher::Near(int w, int s) const {
 }
 
 bool Matcher::LiesOn(int w, int s) {
-  return Remembered(liesOn_, std::make_pair(w, s), [&] {
+  return Remembered(liesOn_, StrokePair(w, s), [&] {
     const Polyline& piece = writtenSamples_[size_t(w)];
     const BoxedLine& target = shapes_.boxedSamples[size_t(s)];
     if (!Near(w, s)) return false;
