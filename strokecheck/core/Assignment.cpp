@@ -12,20 +12,25 @@ std::vector<int> LeastCostAssignment(const std::vector<std::vector<double>>& cos
   const double infinity = std::numeric_limits<double>::infinity();
   std::vector<double> rowPotential(size_t(n) + 1, 0), columnPotential(size_t(n) + 1, 0);
   std::vector<int> rowOfColumn(size_t(n) + 1, 0), previous(size_t(n) + 1, 0);
+  // Per row: the least reduced cost reaching each column, and the columns
+  // on the path so far (bytes, not bits: read in the innermost loop).
+  std::vector<double> least(size_t(n) + 1);
+  std::vector<char> used(size_t(n) + 1);
   for (int row = 1; row <= n; ++row) {
     rowOfColumn[0] = row;
     int column = 0;
-    std::vector<double> least(size_t(n) + 1, infinity);
-    std::vector<bool> used(size_t(n) + 1, false);
+    least.assign(size_t(n) + 1, infinity);
+    used.assign(size_t(n) + 1, false);
     do {
       used[size_t(column)] = true;
       const int r = rowOfColumn[size_t(column)];
+      const std::vector<double>& costOfRow = cost[size_t(r - 1)];
+      const double potentialOfRow = rowPotential[size_t(r)];
       double delta = infinity;
       int next = 0;
       for (int c = 1; c <= n; ++c) {
         if (used[size_t(c)]) continue;
-        const double reduced =
-            cost[size_t(r - 1)][size_t(c - 1)] - rowPotential[size_t(r)] - columnPotential[size_t(c)];
+        const double reduced = costOfRow[size_t(c - 1)] - potentialOfRow - columnPotential[size_t(c)];
         if (reduced < least[size_t(c)]) {
           least[size_t(c)] = reduced;
           previous[size_t(c)] = column;

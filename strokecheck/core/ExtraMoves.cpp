@@ -64,9 +64,10 @@ void Matcher::ExtraCandidates(const std::vector<Unit>& units, const Consider& co
   if (!soFar_) return;
   const int w = WrittenCount() - 1;
   if (w < 0 || units[size_t(w)].models.empty() || NewestFitsAStrokeLeft(units)) return;
-  std::vector<Unit> candidate = units;
+  std::vector<Unit>& candidate = candidate_;
+  candidate = units;
   candidate[size_t(w)].models.clear();
-  consider(std::move(candidate));
+  consider(candidate);
 }
 
 }  // namespace strokecheck

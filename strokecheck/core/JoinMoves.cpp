@@ -19,7 +19,7 @@ double Matcher::RunLengthShare(int w, int first, int count) {
 bool Matcher::Joinable(int w, int first, int count) {
   const double placed = Run(w, first, count).Best();
   if (placed >= kJoinedLooseDistance) return false;
-  return Remembered(joinable_, std::make_tuple(w, first, count), [&] {
+  return Remembered(joinable_, StrokeAndRun(w, first, count), [&] {
     bool ok = RunLengthShare(w, first, count) >= kJoinedLeastLengthShare;
     // A joined stroke moved or turned a little as a whole lies further from
     // its run than each stroke from its own; it is still the run when its
@@ -64,7 +64,8 @@ void Matcher::JoinCandidates(const std::vector<Unit>& units, const Consider& con
                                   RunLengthShare(w, first, count) >= kJoinedFullLengthShare;
         const bool better = joinedFit < alone || nearlyAsGood;
         if (!better || !Joinable(w, first, count)) continue;
-        std::vector<Unit> candidate = units;
+        std::vector<Unit>& candidate = candidate_;
+        candidate = units;
         for (int other = 0; other < n; ++other)
           for (int s : candidate[size_t(other)].models)
             if (s >= first && s < first + count) {
@@ -73,7 +74,7 @@ void Matcher::JoinCandidates(const std::vector<Unit>& units, const Consider& con
             }
         candidate[size_t(w)].models.clear();
         for (int s = first; s < first + count; ++s) candidate[size_t(w)].models.push_back(s);
-        consider(std::move(candidate));
+        consider(candidate);
       }
 }
 

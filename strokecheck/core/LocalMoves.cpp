@@ -50,11 +50,11 @@ std::vector<Unit> Matcher::Assign() {
   for (int round = 0; round < kLocalMoveRoundsPerStroke * (n + m); ++round) {
     double bestPrice = current - kLeastImprovement;
     std::vector<Unit> best;
-    const Consider consider = [&](std::vector<Unit> candidate) {
+    const Consider consider = [&](const std::vector<Unit>& candidate) {
       const double p = Price(candidate);
       if (p < bestPrice) {
         bestPrice = p;
-        best = std::move(candidate);
+        best = candidate;
       }
     };
     JoinCandidates(units, consider);

@@ -15,6 +15,7 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
   const int m = ModelCount();
   for (const auto& stroke : written) {
     writtenSamples_.push_back(Resample(stroke, kSamplesPerStroke));
+    boxedWrittenSamples_.emplace_back(writtenSamples_.back());
     writtenLength_.push_back(ArcLength(stroke));
     writtenBox_.push_back(BoundsOf(stroke));
     writtenMiddle_.push_back(MiddleOf(writtenSamples_.back()));
@@ -22,8 +23,16 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
   }
   if (soFar && n > 0)
     newestForm_ = newestAsWritten.empty() ? writtenSamples_.back() : Resample(newestAsWritten, kSamplesPerStroke);
-  endsAlong_.assign(size_t(n) * size_t(m), Stretch{});
-  alongDistance_.assign(size_t(n) * size_t(m), -1.0);
+  const size_t pairs = size_t(n) * size_t(m), runs = pairs * size_t(kLongestJoinedRun);
+  endsAlong_.assign(pairs, Stretch{});
+  alongDistance_.assign(pairs, -1.0);
+  splits_.resize(pairs);
+  liesOn_.resize(pairs);
+  otherForm_.resize(pairs);
+  runs_.resize(runs);
+  joinable_.resize(runs);
+  writtenRunSamples_.resize(size_t(n) * size_t(kLongestJoinedRun));
+  newestFormDistance_.resize(size_t(m) * size_t(kLongestJoinedRun));
   single_.assign(size_t(n), std::vector<CurveFit>(size_t(m)));
   for (int w = 0; w < n; ++w)
     for (int s = 0; s < m; ++s) {
@@ -39,23 +48,23 @@ Matcher::Matcher(const ModelShapes& model, const std::vector<Polyline>& written,
 
 const Polyline& Matcher::WrittenSamples(int w, int count) {
   if (count == 1) return writtenSamples_[size_t(w)];
-  return Remembered(writtenRunSamples_, std::make_pair(w, count),
+  return Remembered(writtenRunSamples_, size_t(w) * size_t(kLongestJoinedRun) + size_t(count - 1),
                     [&] { return Resample(written_[size_t(w)], kSamplesPerStroke * count); });
 }
 
 const CurveFit& Matcher::Run(int w, int first, int count) {
-  return Remembered(runs_, std::make_tuple(w, first, count),
+  return Remembered(runs_, StrokeAndRun(w, first, count),
                     [&] { return CompareCurves(WrittenSamples(w, count), shapes_.Run(first, count)); });
 }
 
 bool Matcher::OtherForm(int w, int s) {
-  return Remembered(otherForm_, std::make_pair(w, s), [&] {
+  return Remembered(otherForm_, StrokePair(w, s), [&] {
     return CompareForms(writtenSamples_[size_t(w)], shapes_.samples[size_t(s)], shapes_.MostFormTurn(s, 1)).different;
   });
 }
 
 double Matcher::NewestFormDistance(int first, int count) {
-  return Remembered(newestFormDistance_, std::make_pair(first, count), [&] {
+  return Remembered(newestFormDistance_, size_t(first) * size_t(kLongestJoinedRun) + size_t(count - 1), [&] {
     const Polyline& form = shapes_.RunForm(first, count);
     const double plain = CompareForms(newestForm_, form).share;
     const double turn = shapes_.MostFormTurn(first, count);

@@ -6,13 +6,13 @@
 // one (SplitMoves.cpp) and whether one is a joined run (JoinMoves.cpp), and
 // the price of an assignment (AssignmentPrice.cpp). Assign() finds the
 // assignment (LocalMoves.cpp).
+#include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/CurveComparison.h"
 #include "strokecheck/core/ModelShapes.h"
 #include "strokecheck/core/StrokeAssignment.h"
 
 #include <functional>
-#include <map>
-#include <tuple>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,8 +42,9 @@ class Matcher {
   double ModelLength(int s) const { return shapes_.lengths[size_t(s)]; }
   // Written stroke w resampled for a run of `count` model strokes.
   const Polyline& WrittenSamples(int w, int count);
-  // A written stroke over the model strokes first .. first + count - 1,
-  // with the pen's way from one to the next.
+  // A written stroke over the model strokes first .. first + count - 1
+  // (count at most kLongestJoinedRun), with the pen's way from one to the
+  // next.
   const CurveFit& Run(int w, int first, int count);
   // Written strokes w and w + 1 over model stroke s (SplitMoves.cpp).
   const SplitFit& Split(int w, int s);
@@ -61,8 +62,10 @@ class Matcher {
 
  private:
   // --- The local moves: each offers every assignment one move away from
-  // `units` to `consider`, which keeps the cheapest (LocalMoves.cpp).
-  using Consider = std::function<void(std::vector<Unit>)>;
+  // `units` to `consider`, which keeps a copy of the cheapest
+  // (LocalMoves.cpp); each move builds its candidates in one scratch
+  // assignment, `candidate_`.
+  using Consider = std::function<void(const std::vector<Unit>&)>;
   // One written stroke over a run of model strokes (JoinMoves.cpp).
   void JoinCandidates(const std::vector<Unit>& units, const Consider& consider);
   // Two successive written strokes over one model stroke (SplitMoves.cpp).
@@ -109,7 +112,8 @@ class Matcher {
   // stretches of s they cover, each as a share of s, summed.
   double StrokesWorth(int w, int s);
   // The mean distance of written stroke w and model stroke s from each
-  // other, each point to the nearest point of the other curve.
+  // other, each point to the nearest point of the other curve; kImpossible
+  // once it is sure to reach kGoneOverTwiceDistance.
   double AlongDistance(int w, int s);
 
   // --- Joined runs (JoinMoves.cpp).
@@ -132,29 +136,42 @@ class Matcher {
   // strokes first .. first + count - 1 (StrokeShape.h's share).
   double NewestFormDistance(int first, int count);
 
+  // Places in the tables below: of written stroke w and model stroke s;
+  // of written stroke w and the run first .. first + count - 1.
+  size_t StrokePair(int w, int s) const { return size_t(w) * size_t(ModelCount()) + size_t(s); }
+  size_t StrokeAndRun(int w, int first, int count) const {
+    return StrokePair(w, first) * size_t(limits::kLongestJoinedRun) + size_t(count - 1);
+  }
+
   const ModelShapes& shapes_;
   const std::vector<Polyline>& written_;
   bool soFar_ = false;
   std::vector<Polyline> writtenSamples_;
+  std::vector<BoxedLine> boxedWrittenSamples_;  // the same, for distances to them
   std::vector<double> writtenLength_;
   std::vector<Box> writtenBox_;
   std::vector<Point> writtenMiddle_;
   std::vector<double> smoothLength_;  // of the resampled strokes
-  std::vector<Stretch> endsAlong_;    // per written and model stroke
+  std::vector<Stretch> endsAlong_;    // by StrokePair
   std::vector<double> alongDistance_;  // the same; negative until measured
-  std::map<std::pair<int, int>, Polyline> writtenRunSamples_;
+  std::vector<std::optional<Polyline>> writtenRunSamples_;  // by written stroke and count
   std::vector<std::vector<CurveFit>> single_;
-  std::map<std::tuple<int, int, int>, CurveFit> runs_;
-  std::map<std::tuple<int, int, int>, bool> joinable_;
-  std::map<std::pair<int, int>, SplitFit> splits_;
-  std::map<std::pair<int, int>, bool> liesOn_;
-  std::map<std::pair<int, int>, bool> otherForm_;
+  // Made when first asked for: by written stroke and run of model strokes
+  // (StrokeAndRun)...
+  std::vector<std::optional<CurveFit>> runs_;
+  std::vector<std::optional<bool>> joinable_;
+  // ...by written and model stroke (StrokePair)...
+  std::vector<std::optional<SplitFit>> splits_;
+  std::vector<std::optional<bool>> liesOn_;
+  std::vector<std::optional<bool>> otherForm_;
   Polyline newestForm_;  // resampled
-  std::map<std::pair<int, int>, double> newestFormDistance_;
+  // ...by run of model strokes (first stroke and count).
+  std::vector<std::optional<double>> newestFormDistance_;
   // Scratch of Price(): the written strokes on each model stroke.
   std::vector<int> writerCount_;
   std::vector<std::array<int, 2>> firstWriters_;
   std::vector<bool> taken_;  // scratch of NewestFitsAStrokeLeft()
+  std::vector<Unit> candidate_;  // scratch of the local moves
 };
 
 }  // namespace strokecheck

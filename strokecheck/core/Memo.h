@@ -1,15 +1,19 @@
 #pragma once
-// Measures taken once and looked up after: the value kept under `key`, made
-// by `make` the first time it is asked for; or only the last one made.
+// Measures taken once and looked up after: the value kept at `index` of a
+// table made for every index that may be asked for (of strokes, of runs of
+// them: no search), made by `make` the first time it is asked for; or only
+// the last one made.
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace strokecheck {
 
-template <class Map, class Make>
-const typename Map::mapped_type& Remembered(Map& memo, const typename Map::key_type& key, Make&& make) {
-  auto found = memo.find(key);
-  if (found != memo.end()) return found->second;
-  return memo.emplace(key, std::forward<Make>(make)()).first->second;
+template <class Value, class Make>
+const Value& Remembered(std::vector<std::optional<Value>>& memo, size_t index, Make&& make) {
+  std::optional<Value>& known = memo[index];
+  if (!known) known = std::forward<Make>(make)();
+  return *known;
 }
 
 // The value made from the key last asked for, kept until another is asked

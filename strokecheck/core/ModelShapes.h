@@ -2,10 +2,12 @@
 // The model strokes and what is measured on them once per check: each
 // stroke resampled, its length, box and middle, and the same for runs of
 // consecutive strokes (a joined stroke's path), made when first asked for.
+#include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/StrokeGeometry.h"
+#include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
-#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,9 @@ namespace strokecheck {
 
 struct ModelShapes {
   explicit ModelShapes(std::vector<Polyline> unitStrokes);
-  // The strokes first .. first + count - 1 as one path, with the pen's way
-  // from each to the next, resampled.
+  // The strokes first .. first + count - 1 (count at most
+  // kLongestJoinedRun) as one path, with the pen's way from each to the
+  // next, resampled.
   const Polyline& Run(int first, int count) const { return ShapeOfRun(first, count).samples; }
   // The same on as few points as a single stroke, for comparing forms
   // (whose distance costs the square of their number).
@@ -28,6 +31,7 @@ struct ModelShapes {
 
   std::vector<Polyline> strokes;  // in widths of the model's square
   std::vector<Polyline> samples;
+  std::vector<BoxedLine> boxedSamples;  // the same, for distances to them
   std::vector<double> lengths;
   std::vector<Box> boxes;
   std::vector<Point> middles;  // of the resampled points
@@ -40,8 +44,14 @@ struct ModelShapes {
     double length = 0;
   };
   const RunShape& ShapeOfRun(int first, int count) const;
-  mutable std::map<std::pair<int, int>, RunShape> runs_;
-  mutable std::map<std::pair<int, int>, Polyline> runForms_;
+  RunShape MeasureRun(int first, int count) const;
+  // The place of a run in the tables below.
+  static size_t RunPlace(int first, int count) {
+    return size_t(first) * size_t(limits::kLongestJoinedRun) + size_t(count - 1);
+  }
+  // Made when first asked for.
+  mutable std::vector<std::optional<RunShape>> runs_;
+  mutable std::vector<std::optional<Polyline>> runForms_;
 };
 
 }  // namespace strokecheck

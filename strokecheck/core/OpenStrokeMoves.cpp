@@ -20,9 +20,10 @@ void Matcher::OpenStrokeCandidates(const std::vector<Unit>& units, const Conside
     if (units[size_t(w)].models.size() > 1) continue;
     for (int s = 0; s < m; ++s) {
       if (!writers[size_t(s)].empty() || Single(w, s).Best() >= kAssignableDistance) continue;
-      std::vector<Unit> candidate = units;
+      std::vector<Unit>& candidate = candidate_;
+      candidate = units;
       candidate[size_t(w)].models = {s};
-      consider(std::move(candidate));
+      consider(candidate);
     }
   }
 }

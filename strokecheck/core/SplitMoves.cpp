@@ -13,7 +13,7 @@ namespace strokecheck {
 using namespace limits;
 
 const SplitFit& Matcher::Split(int w, int s) {
-  return Remembered(splits_, std::make_pair(w, s), [&] { return MeasureSplit(w, s); });
+  return Remembered(splits_, StrokePair(w, s), [&] { return MeasureSplit(w, s); });
 }
 
 SplitFit Matcher::MeasureSplit(int w, int s) {
@@ -52,7 +52,9 @@ SplitFit Matcher::MeasureSplit(int w, int s) {
   // it is not enough; an end a little short or long moves no other point).
   if (first >= kGoneOverTwiceLength * length && second >= kGoneOverTwiceLength * length && twiceWorth &&
       EndsAlong(w, s).Share() >= kGoneOverTwiceReach && EndsAlong(w + 1, s).Share() >= kGoneOverTwiceReach) {
-    const double once = AlongDistance(w, s), again = AlongDistance(w + 1, s);
+    // The second stroke is measured only when the first lies near enough.
+    const double once = AlongDistance(w, s);
+    const double again = once < kGoneOverTwiceDistance ? AlongDistance(w + 1, s) : kImpossible;
     if (std::max(once, again) < kGoneOverTwiceDistance && (once + again) / 2 < fit.distance) {
       fit.distance = (once + again) / 2;
       fit.goneOverTwice = true;
@@ -62,19 +64,27 @@ SplitFit Matcher::MeasureSplit(int w, int s) {
 }
 
 double Matcher::AlongDistance(int w, int s) {
-  double& known = alongDistance_[size_t(w) * size_t(ModelCount()) + size_t(s)];
+  double& known = alongDistance_[StrokePair(w, s)];
   if (known >= 0) return known;
   const Polyline& a = writtenSamples_[size_t(w)];
   const Polyline& b = shapes_.samples[size_t(s)];
   if (a.empty() || b.empty()) return known = kImpossible;
+  const BoxedLine& toB = shapes_.boxedSamples[size_t(s)];
+  const BoxedLine& toA = boxedWrittenSamples_[size_t(w)];
   // Summed until the mean can no longer stay below the limit: the mean of
-  // the two ways stays below it only when this way's stays below twice it.
+  // the two ways stays below it only when this way's stays below twice it;
+  // then the way back until the mean of both reaches it (the sums only
+  // grow).
   const double most = 2 * kGoneOverTwiceDistance;
   double there = 0, back = 0;
-  for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += DistanceToLine(a[i], b);
+  for (size_t i = 0; i < a.size() && there < most * double(a.size()); ++i) there += toB.DistanceTo(a[i]);
   if (there >= most * double(a.size())) return known = kImpossible;
-  for (Point p : b) back += DistanceToLine(p, a);
-  return known = (there / double(a.size()) + back / double(b.size())) / 2;
+  const double thereMean = there / double(a.size());
+  for (Point p : b) {
+    back += toA.DistanceTo(p);
+    if ((thereMean + back / double(b.size())) / 2 >= kGoneOverTwiceDistance) return known = kImpossible;
+  }
+  return known = (thereMean + back / double(b.size())) / 2;
 }
 
 double Matcher::StrokesWorth(int w, int s) {
@@ -102,7 +112,7 @@ bool Matcher::RunsAlong(int w, int s) {
 }
 
 const Matcher::Stretch& Matcher::EndsAlong(int w, int s) {
-  Stretch& stretch = endsAlong_[size_t(w) * size_t(ModelCount()) + size_t(s)];
+  Stretch& stretch = endsAlong_[StrokePair(w, s)];
   if (!stretch.known) {
     const Polyline& target = shapes_.strokes[size_t(s)];
     const Polyline& stroke = written_[size_t(w)];
@@ -129,14 +139,14 @@ bool Matcher::Near(int w, int s) const {
 }
 
 bool Matcher::LiesOn(int w, int s) {
-  return Remembered(liesOn_, std::make_pair(w, s), [&] {
+  return Remembered(liesOn_, StrokePair(w, s), [&] {
     const Polyline& piece = writtenSamples_[size_t(w)];
-    const Polyline& target = shapes_.samples[size_t(s)];
+    const BoxedLine& target = shapes_.boxedSamples[size_t(s)];
     if (!Near(w, s)) return false;
     // Summed until it can no longer stay below the limit.
     const double most = kPieceOnStrokeDistance * double(piece.size());
     double sum = 0;
-    for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += DistanceToLine(piece[i], target);
+    for (size_t i = 0; i < piece.size() && sum < most; ++i) sum += target.DistanceTo(piece[i]);
     return !piece.empty() && sum < most;
   });
 }
@@ -147,14 +157,15 @@ void Matcher::SplitCandidates(const std::vector<Unit>& units, const Consider& co
   for (int w = 0; w + 1 < n; ++w)
     for (int s = 0; s < m; ++s) {
       if (Split(w, s).distance >= kImpossible) continue;
-      std::vector<Unit> candidate = units;
+      std::vector<Unit>& candidate = candidate_;
+      candidate = units;
       for (int other = 0; other < n; ++other) {
         auto& models = candidate[size_t(other)].models;
         if (std::find(models.begin(), models.end(), s) != models.end()) models.clear();
       }
       candidate[size_t(w)].models = {s};
       candidate[size_t(w + 1)].models = {s};
-      consider(std::move(candidate));
+      consider(candidate);
     }
 }
 

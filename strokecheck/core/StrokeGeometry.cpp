@@ -85,24 +85,6 @@ Polyline LeadingPart(const Polyline& line, double share) {
   return out;
 }
 
-namespace {
-
-// The point of the segment from `from` to `to` nearest to `p`.
-inline Point NearestOnSegment(Point p, Point from, Point to) {
-  const Point along = to - from;
-  const double squared = along.x * along.x + along.y * along.y;
-  if (squared <= 0) return from;
-  const Point rel = p - from;
-  return from + std::clamp((rel.x * along.x + rel.y * along.y) / squared, 0.0, 1.0) * along;
-}
-
-inline double SquaredDistance(Point a, Point b) {
-  const double dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-
-}  // namespace
-
 double DistanceToLine(Point p, const Polyline& line) {
   if (line.empty()) return std::numeric_limits<double>::max();
   // As NearestPointOn, keeping only the distance: the check's hottest loop.

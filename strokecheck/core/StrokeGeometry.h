@@ -2,6 +2,7 @@
 // Plane geometry for comparing handwritten strokes: polylines, resampling by
 // arc length, mean point distances and the affine fit of one set of points
 // onto another.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -23,6 +24,21 @@ inline Point operator*(double k, Point p) { return {k * p.x, k * p.y}; }
 inline double Distance(Point a, Point b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+inline double SquaredDistance(Point a, Point b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+// The point of the segment from `from` to `to` nearest to `p`: `from` plus
+// a share (0 to 1) of `to - from`.
+inline Point NearestOnSegment(Point p, Point from, Point to) {
+  const Point along = to - from;
+  const double squared = along.x * along.x + along.y * along.y;
+  if (squared <= 0) return from;
+  const Point rel = p - from;
+  return from + std::clamp((rel.x * along.x + rel.y * along.y) / squared, 0.0, 1.0) * along;
 }
 
 using Polyline = std::vector<Point>;

@@ -1,5 +1,6 @@
 #include "strokecheck/core/StrokeShape.h"
 
+#include "strokecheck/core/BoxedLine.h"
 #include "strokecheck/core/Thresholds.h"
 #include "strokecheck/core/WritingFit.h"
 
@@ -88,16 +89,19 @@ FormComparison CompareForms(const Polyline& givenSamples, const Polyline& modelS
   const double scale = writtenSize > 0 ? std::clamp(modelSize / writtenSize, 1 / kShapeSizeFactor, kShapeSizeFactor) : 1.0;
   const Point writtenMiddle = MiddleOf(writtenSamples);
   const Point modelMiddle = MiddleOf(modelSamples);
-  Polyline writtenForm, modelForm;
-  for (Point p : writtenSamples) writtenForm.push_back(scale * (p - writtenMiddle));
-  for (Point p : modelSamples) modelForm.push_back(p - modelMiddle);
+  Polyline writtenPoints, modelPoints;
+  writtenPoints.reserve(writtenSamples.size());
+  modelPoints.reserve(modelSamples.size());
+  for (Point p : writtenSamples) writtenPoints.push_back(scale * (p - writtenMiddle));
+  for (Point p : modelSamples) modelPoints.push_back(p - modelMiddle);
+  const BoxedLine writtenForm(std::move(writtenPoints)), modelForm(std::move(modelPoints));
   // Each curve's mean distance from the other, both ways: an end a little
   // short or long moves no point of the rest, as comparing point by point
   // along the length would.
   double there = 0, back = 0;
-  for (Point p : writtenForm) there += DistanceToLine(p, modelForm);
-  for (Point p : modelForm) back += DistanceToLine(p, writtenForm);
-  const double mean = (there / double(writtenForm.size()) + back / double(modelForm.size())) / 2;
+  for (Point p : writtenForm.Points()) there += modelForm.DistanceTo(p);
+  for (Point p : modelForm.Points()) back += writtenForm.DistanceTo(p);
+  const double mean = (there / double(writtenForm.Points().size()) + back / double(modelForm.Points().size())) / 2;
   result.share = mean / std::max(modelSize, kShapeLeastSize);
   // A bend or a hook where the model is straight (or nearly): the stroke
   // strays from the line between its ends much more than the model stroke

@@ -11,9 +11,10 @@ void Matcher::SwapCandidates(const std::vector<Unit>& units, const Consider& con
       const auto& ma = units[size_t(a)].models;
       const auto& mb = units[size_t(b)].models;
       if (ma.size() != 1 || mb.size() != 1 || ma[0] < mb[0]) continue;
-      std::vector<Unit> candidate = units;
+      std::vector<Unit>& candidate = candidate_;
+      candidate = units;
       std::swap(candidate[size_t(a)].models, candidate[size_t(b)].models);
-      consider(std::move(candidate));
+      consider(candidate);
     }
 }
 

@@ -9,13 +9,6 @@ namespace strokecheck {
 
 using namespace limits;
 
-void Box::Add(Point p) {
-  left = std::min(left, p.x);
-  top = std::min(top, p.y);
-  right = std::max(right, p.x);
-  bottom = std::max(bottom, p.y);
-}
-
 Box BoundsOf(const Polyline& stroke) {
   Box box;
   for (Point p : stroke) box.Add(p);

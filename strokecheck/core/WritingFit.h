@@ -14,7 +14,12 @@ struct Box {
   double top = std::numeric_limits<double>::max();
   double right = std::numeric_limits<double>::lowest();
   double bottom = std::numeric_limits<double>::lowest();
-  void Add(Point p);
+  void Add(Point p) {
+    left = std::min(left, p.x);
+    top = std::min(top, p.y);
+    right = std::max(right, p.x);
+    bottom = std::max(bottom, p.y);
+  }
   bool Empty() const { return left > right; }
   double Width() const { return right - left; }
   double Height() const { return bottom - top; }
