@@ -498,11 +498,11 @@ inline constexpr double kLookAlikeSoFarStrokeGap = 0.02;
 // out. The two lie apart by more than a child's end strays, so a stroke
 // lies nearer the one carried on once its end passes the other stroke by
 // some seven eighths of the slack. The evaluator's ends made to stick out
-// by the slack and a little are found 88-90 % at 1.75, 92-94 % at 1.5,
-// 82-84 % at 2, 96 % at 1.25; but at 1.5 a child's own end changes make
-// more writings "stick out" (reversed strokes 98.8 % judged right only,
-// against 99.0 at 1.75, and 2.04 % of the other cases with an unexpected
-// finding on seed 7, against 2.01), and at 1.25 1 % of correct writings.
+// by the slack and a little, where they still do after the child's own
+// change, are found 97.5-98.2 % at 1.75; of all those made so, 88-90 % at
+// 1.75, 92-94 % at 1.5, 96 % at 1.25. A child's own end changes then make
+// correct writings "stick out": judged fully correct 99.8 % at 1.75,
+// 99.4-99.5 % at 1.4, 98.1-98.8 % at 1.25.
 // Lenient: higher: fewer "sticks out" findings.
 inline constexpr double kEndLookAlikeReach = 1.75;
 // ...and only when, in the writing fitted onto that, the end goes on
