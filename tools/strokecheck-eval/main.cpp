@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
   Tally cutExtra{"in progress: a short extra stroke, at its own pen-up: extra, nothing else", 0.90};
   Tally turnedDot{"a dot turned 40-60 deg: judged fully correct", 0.98};
   Tally cutTurnedDot{"in progress: a dot turned 40-60 deg, at its own pen-up: no finding", 0.98};
+  Tally cutTurnedDotShape{"in progress: a dot turned 40-60 deg, at its own pen-up: no shape finding", 0.98};
   int kanjiCount = 0;
   // How far the strokes of correct writings lie from their model strokes
   // after the fit, and how far their forms are from the model's.
@@ -445,6 +446,9 @@ int main(int argc, char** argv) {
       if (s + 1 < m) {
         const StrokeCheck atDot = soFar(strokes, s + 1);
         cutTurnedDot.Count(atDot.AllGood(), describe(atDot, what + QStringLiteral(", cut after %1").arg(s + 1)));
+        cutTurnedDotShape.Count(std::none_of(atDot.written.begin(), atDot.written.end(),
+                                             [](const WrittenStroke& w) { return w.shapeOff; }),
+                                describe(atDot, what + QStringLiteral(", cut after %1").arg(s + 1)));
       }
     }
     if (formCases && onlyCases.isEmpty()) {
@@ -505,7 +509,7 @@ int main(int argc, char** argv) {
   std::vector<Tally*> tallies;
   for (Tally* t : {&correct, &swapped, &reversedTally, &missing, &joinedTally, &split, &twice, &extra, &anyUnexpected,
                    &cutCorrect, &cutSwapped, &cutSwappedLater, &cutSwappedNext, &cutReversed, &cutJoined, &cutExtra,
-                   &turnedDot, &cutTurnedDot}) {
+                   &turnedDot, &cutTurnedDot, &cutTurnedDotShape}) {
     tallies.push_back(t);
   }
   for (Tally* t : form.Tallies()) tallies.push_back(t);
