@@ -15,8 +15,7 @@ using namespace limits;
 namespace {
 
 std::vector<LookAlike> EndsCarriedOn(const std::vector<Polyline>& model) {
-  std::vector<Polyline> samples;
-  for (const Polyline& stroke : model) samples.push_back(Resample(stroke, kSamplesPerStroke));
+  const std::vector<Polyline> samples = ResampledStrokes(model);
   // One look-alike for each end: carried on past every stroke it meets
   // or stops short of (at a corner of two strokes, it passes both).
   struct CarriedEnd {

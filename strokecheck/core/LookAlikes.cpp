@@ -17,17 +17,11 @@ using namespace limits;
 
 namespace {
 
-std::vector<Polyline> Resampled(const std::vector<Polyline>& strokes, const AffineMap& map = {}) {
-  std::vector<Polyline> out;
-  for (const Polyline& stroke : strokes) out.push_back(Resample(Mapped(stroke, map), kSamplesPerStroke));
-  return out;
-}
-
 // The model's strokes resampled, made once for the model last asked for:
 // the window judges one model at every pen-up.
 const std::vector<Polyline>& ResampledModel(const std::vector<Polyline>& model) {
   thread_local LastMade<std::vector<Polyline>, std::vector<Polyline>> made;
-  return made.For(model, [&] { return Resampled(model); });
+  return made.For(model, [&] { return ResampledStrokes(model); });
 }
 
 // The mean square of the distances of two resampled curves, point by
@@ -39,9 +33,8 @@ double SquaredGap(const Polyline& writtenSamples, const Polyline& modelSamples) 
   if (n == 0) return kImpossible;
   double forward = 0, backward = 0;
   for (size_t i = 0; i < n; ++i) {
-    const Point a = writtenSamples[i] - modelSamples[i], b = writtenSamples[n - 1 - i] - modelSamples[i];
-    forward += a.x * a.x + a.y * a.y;
-    backward += b.x * b.x + b.y * b.y;
+    forward += SquaredDistance(writtenSamples[i], modelSamples[i]);
+    backward += SquaredDistance(writtenSamples[n - 1 - i], modelSamples[i]);
   }
   return std::min(forward, backward) / double(n);
 }
@@ -50,7 +43,7 @@ double SquaredGap(const Polyline& writtenSamples, const Polyline& modelSamples) 
 // model's.
 std::vector<Polyline> BoxFitted(const std::vector<Polyline>& model, const std::vector<Polyline>& written,
                                 double boxWidth) {
-  return Resampled(written, BoundingBoxFit(BoundsOf(model), BoundsOf(written), boxWidth));
+  return ResampledStrokes(written, BoundingBoxFit(BoundsOf(model), BoundsOf(written), boxWidth));
 }
 
 // The written strokes (box-fitted) carried on by the affine map that puts
@@ -167,9 +160,7 @@ std::optional<LookAlikeMatch> NearerLookAlike(const std::vector<Polyline>& model
     std::vector<Polyline> otherSamples;
     for (size_t s = 0; s < n; ++s)
       otherSamples.push_back(other[s] == modelSoFar[s] ? modelSamples[s] : Resample(other[s], kSamplesPerStroke));
-    const Box otherBox = BoundsOf(other);
-    const bool sameBox = otherBox.left == modelBox.left && otherBox.top == modelBox.top &&
-                         otherBox.right == modelBox.right && otherBox.bottom == modelBox.bottom;
+    const bool sameBox = BoundsOf(other) == modelBox;
     const std::vector<double> toOther = DistancesByNumber(
         otherSamples,
         Refitted(otherSamples, sameBox ? boxFitted : BoxFitted(other, written, boxWidth), ByNumber(n)));

@@ -2,6 +2,7 @@
 
 #include "strokecheck/core/FormParts.h"
 #include "strokecheck/core/Memo.h"
+#include "strokecheck/core/WritingFit.h"
 #include "strokecheck/core/Thresholds.h"
 
 #include <algorithm>
@@ -19,9 +20,7 @@ void Move(std::vector<Polyline>& strokes, const ModelPart& part, Point by) {
 std::vector<LookAlike> ChangedParts(const std::vector<Polyline>& model, const Segments& segments) {
   std::vector<LookAlike> changed;
   if (segments.Empty()) return changed;
-  std::vector<Polyline> samples;
-  for (const Polyline& stroke : model) samples.push_back(Resample(stroke, limits::kSamplesPerStroke));
-  const std::vector<ModelPart> parts = ModelParts(samples, segments);
+  const std::vector<ModelPart> parts = ModelParts(ResampledStrokes(model), segments);
   for (const ModelPart& part : parts) {
     if (!part.FacesClearly()) continue;
     LookAlike mirrored{QString(), model, FormKind::PartMirrored, {part.number}, part.last + 1, {}};

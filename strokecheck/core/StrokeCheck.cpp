@@ -185,13 +185,25 @@ std::optional<StrokeCheck> JudgedAsChanged(const LookAlike& changed, const LookA
   return asChanged;
 }
 
+// The finding that the writing is another kanji of the same strokes.
+FormFinding OtherKanjiFinding(const LookAlike& other, const LookAlikeMatch& nearer) {
+  FormFinding finding;
+  finding.kind = FormKind::LooksLike;
+  finding.strokes = nearer.strokes;
+  finding.otherKanji = other.kanji;
+  finding.model = FormState::ModelKanji;
+  finding.written = FormState::OtherKanji;
+  finding.modelMeasure = nearer.modelDistance;
+  finding.writtenMeasure = nearer.otherDistance;
+  return finding;
+}
+
 // The verdicts on the writing judged against the model: fitted stroke by
 // stroke by number when it is taken for another kanji of the same strokes
-// (`asOther`, with that kanji's finding), else by the nearest fit. `check`
-// comes with its counts and stage set.
+// (`asOther`, that finding first among the form's), else by the nearest
+// fit. `check` comes with its counts and stage set.
 StrokeCheck JudgedAgainstModel(StrokeCheck check, const ModelShapes& shapes, const std::vector<Polyline>& written,
-                               double boxWidth, const FormOptions& form, const LookAlikeMatch* asOther,
-                               const QString& otherKanji) {
+                               double boxWidth, const FormOptions& form, const FormFinding* asOther) {
   const int n = int(written.size());
   const int m = int(shapes.strokes.size());
   const std::vector<Polyline>& modelStrokes = shapes.strokes;
@@ -273,17 +285,7 @@ StrokeCheck JudgedAgainstModel(StrokeCheck check, const ModelShapes& shapes, con
         distances.push_back(verdict.distance);
     check.formLooseness = Looseness(distances);
     check.form = JudgeForm(shapes.samples, writtenFor, form.segments, check.formLooseness);
-    if (asOther) {
-      FormFinding finding;
-      finding.kind = FormKind::LooksLike;
-      finding.strokes = asOther->strokes;
-      finding.otherKanji = otherKanji;
-      finding.model = FormState::ModelKanji;
-      finding.written = FormState::OtherKanji;
-      finding.modelMeasure = asOther->modelDistance;
-      finding.writtenMeasure = asOther->otherDistance;
-      check.form.insert(check.form.begin(), finding);
-    }
+    if (asOther) check.form.insert(check.form.begin(), *asOther);
   }
   return check;
 }
@@ -300,11 +302,8 @@ bool StrokeCheck::HasStrokeMistakes() const {
 }
 
 bool StrokeCheck::AllGood() const {
-  if (writtenStrokeCount == 0 || modelStrokeCount == 0) return false;
-  if (CountDiffers() || !missing.empty() || !extra.empty() || !split.empty() || !form.empty()) return false;
-  return std::none_of(written.begin(), written.end(), [](const WrittenStroke& w) {
-    return w.wrongOrder || w.reversed || w.shapeOff || w.modelStrokes.size() != 1;
-  });
+  if (writtenStrokeCount == 0 || modelStrokeCount == 0 || HasStrokeMistakes() || !form.empty()) return false;
+  return std::none_of(written.begin(), written.end(), [](const WrittenStroke& w) { return w.shapeOff; });
 }
 
 std::vector<std::vector<int>> StrokeCheck::JoinedRuns() const {
@@ -373,11 +372,10 @@ StrokeCheck CheckWriting(const Writing& model, const Writing& writing, Stage sta
     if (asChanged && !asChanged->HasStrokeMistakes()) return *asChanged;
     lookAlike.reset();
   }
-  const QString otherKanji = lookAlike ? candidates[size_t(lookAlike->index)]->kanji : QString();
-  StrokeCheck judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, lookAlike ? &*lookAlike : nullptr,
-                                          otherKanji);
-  if (lookAlike && judged.HasStrokeMistakes())
-    judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, nullptr, QString());
+  if (!lookAlike) return JudgedAgainstModel(check, shapes, written, boxWidth, form, nullptr);
+  const FormFinding otherKanji = OtherKanjiFinding(*candidates[size_t(lookAlike->index)], *lookAlike);
+  StrokeCheck judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, &otherKanji);
+  if (judged.HasStrokeMistakes()) judged = JudgedAgainstModel(check, shapes, written, boxWidth, form, nullptr);
   return judged;
 }
 

@@ -29,6 +29,13 @@ Polyline Mapped(const Polyline& line, const AffineMap& map) {
   return out;
 }
 
+std::vector<Polyline> ResampledStrokes(const std::vector<Polyline>& strokes, const AffineMap& map) {
+  std::vector<Polyline> out;
+  out.reserve(strokes.size());
+  for (const Polyline& stroke : strokes) out.push_back(Resample(Mapped(stroke, map), kSamplesPerStroke));
+  return out;
+}
+
 namespace {
 
 // Scales per axis from the extents of model and writing; a flat axis takes

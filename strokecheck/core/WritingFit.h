@@ -20,6 +20,7 @@ struct Box {
     right = std::max(right, p.x);
     bottom = std::max(bottom, p.y);
   }
+  bool operator==(const Box&) const = default;
   bool Empty() const { return left > right; }
   double Width() const { return right - left; }
   double Height() const { return bottom - top; }
@@ -31,6 +32,9 @@ Box BoundsOf(const std::vector<Polyline>& strokes);
 Box BoundsOf(const Polyline& stroke);
 
 Polyline Mapped(const Polyline& line, const AffineMap& map);
+// Each stroke carried by `map` and resampled to the points the check
+// compares strokes on (kSamplesPerStroke).
+std::vector<Polyline> ResampledStrokes(const std::vector<Polyline>& strokes, const AffineMap& map = {});
 
 // The writing's bounding box onto the model's, axis by axis. `boxWidth`
 // (0 when not known) is the width of the square written in: the scale

@@ -17,19 +17,6 @@ namespace {
 
 constexpr double kUnit = 3900;  // the model files' box
 
-std::vector<Polyline> Resampled(const std::vector<Polyline>& strokes) {
-  std::vector<Polyline> out;
-  for (const auto& s : strokes) out.push_back(Resample(s, limits::kSamplesPerStroke));
-  return out;
-}
-
-// The model files' units to widths of the square.
-AffineMap ToWidths() {
-  AffineMap map;
-  map.a = map.e = 1 / kUnit;
-  return map;
-}
-
 Point BoxMiddle(const Polyline& line) {
   Point low = line.front(), high = line.front();
   for (Point p : line) {
@@ -71,7 +58,7 @@ QString Described(const QString& kanji, const QString& what, const StrokeCheck& 
 }  // namespace
 
 void PrintRelations(const QString& kanji, const std::vector<Polyline>& model, const Segments& segments) {
-  const std::vector<Polyline> samples = Resampled(InWidthsOfItsSquare({model, kModelFileBoxWidth}));
+  const std::vector<Polyline> samples = ResampledStrokes(InWidthsOfItsSquare({model, kModelFileBoxWidth}));
   std::printf("%s:", kanji.toUtf8().constData());
   for (StrokeRelation r : ClearRelations(samples)) {
     if (!ClearAt(r, 1.0, r.model)) continue;
@@ -102,7 +89,7 @@ void FormCases::Run(const FormKanji& k) {
   const Writing model{k.model, kModelFileBoxWidth};
   const FormOptions options{true, k.segments, k.lookAlikes};
   const int m = int(k.model.size());
-  const std::vector<Polyline> samples = Resampled(InWidthsOfItsSquare(model));
+  const std::vector<Polyline> samples = ResampledStrokes(InWidthsOfItsSquare(model));
   // The relations clear for any writing, however loose.
   std::vector<StrokeRelation> relations;
   for (StrokeRelation r : ClearRelations(samples))
@@ -210,9 +197,8 @@ void FormCases::Run(const FormKanji& k) {
     // past the model's end, as in a writing of the model itself, which the
     // check must leave alone.
     auto stillSticksOut = [&](const std::vector<Polyline>& each) {
-      const auto reach = EndReach(Resample(Mapped(each[size_t(r->first)], ToWidths()), limits::kSamplesPerStroke),
-                                  r->atStart,
-                                  Resample(Mapped(each[size_t(r->second)], ToWidths()), limits::kSamplesPerStroke),
+      const std::vector<Polyline> eachSamples = ResampledStrokes(InWidthsOfItsSquare({each, kModelFileBoxWidth}));
+      const auto reach = EndReach(eachSamples[size_t(r->first)], r->atStart, eachSamples[size_t(r->second)],
                                   limits::kEndNearShare + limits::kEndNearMargin);
       return reach && *reach - r->modelMeasure > r->slack;
     };
